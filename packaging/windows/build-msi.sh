@@ -18,6 +18,7 @@ publisher="Тесирона"
 summary="Викторина за певчески гласове"
 description="Тембрела: викторина за певчески гласове"
 downgrade="По-нова версия на Тембрела вече е инсталирана."
+old_windows="Тембрела изисква Windows 11 или Windows 10 версия 1703 или по-нова."
 
 # The product code changes with the version, so that a newer version
 # replaces an older one; the package code with anything the package holds,
@@ -56,6 +57,7 @@ set_text Directory DefaultDir Directory INSTALLDIR "$name"
 set_text Shortcut Name Shortcut StartMenuShortcut "$name"
 set_text Shortcut Description Shortcut StartMenuShortcut "$summary"
 set_text LaunchCondition Description Condition "NOT WIX_DOWNGRADE_DETECTED" "$downgrade"
+set_text LaunchCondition Description Condition "Installed OR CURRENTBUILDNUMBER >= 15063" "$old_windows"
 
 # wixl draws the package code itself, whatever the source says; the summary
 # is written again with the derived one.
