@@ -67,10 +67,10 @@ TEMBRELA_BENCH_WINDOWS_PACKAGES=(
 # fontTools with Brotli to cut the font down to a WOFF2 file, the font, and
 # the browsers to test the page in: Chromium, Firefox ESR, and WebKitGTK's
 # MiniBrowser under its WebDriver, on a private X server; Java for the W3C's
-# HTML checker.
+# HTML checker; wabt to hold the page's WebAssembly to its first version.
 TEMBRELA_WEB_PACKAGES=(
     cmake ninja-build emscripten fonttools python3-brotli fonts-liberation2
-    chromium firefox-esr webkit2gtk-driver xvfb default-jre-headless
+    chromium firefox-esr webkit2gtk-driver xvfb default-jre-headless wabt
 )
 
 # missing_packages PACKAGE...: those of PACKAGE... not installed, one a line.

@@ -4,14 +4,19 @@
 """Puts the page, its style, the font and the program into one HTML file
 that needs nothing else, and whose own policy lets it load nothing from
 the network:
-usage: assemble.py TEMPLATE STYLE FONT FONT_LICENCE ICON PROGRAM WEBASSEMBLY FORM_DEFINITION OUT"""
+usage: assemble.py TEMPLATE STYLE FONT FONT_LICENCE ICON FORM_DEFINITION OUT
+                   PROGRAM WEBASSEMBLY [JAVASCRIPT_PROGRAM]
+where PROGRAM runs WEBASSEMBLY, and JAVASCRIPT_PROGRAM is the same program
+compiled to JavaScript, for browsers that do not compile WEBASSEMBLY; each
+defines a function that starts it."""
 import base64
 import hashlib
 import html
 import re
 import sys
 
-template, style, font, font_licence, icon, program, webassembly, form_definition, out = sys.argv[1:]
+template, style, font, font_licence, icon, form_definition, out, program, webassembly = sys.argv[1:10]
+javascript_program = sys.argv[10] if len(sys.argv) > 10 else None
 
 
 def read(name):
@@ -37,10 +42,20 @@ licence = read(font_licence)
 if "*/" in licence or "</style" in licence.lower():
     sys.exit("assemble.py: the font's licence would end its comment")
 
-script = read(program)
-# Inside a script element only this sequence could end it early.
-if "</script" in script.lower():
-    sys.exit("assemble.py: the program contains </script")
+
+# Inside a script element only "</script" could end it early.
+def script_text(name):
+    text = read(name)
+    if "</script" in text.lower():
+        sys.exit("assemble.py: %s contains </script" % name)
+    return text
+
+
+# The program as JavaScript waits in the page as data, run only where the
+# WebAssembly does not.
+javascript = ""
+if javascript_program:
+    javascript = '<script type="text/plain" id="program-javascript">\n%s\n</script>' % script_text(javascript_program)
 
 page = (read(template)
         .replace("@TITLE@", html.escape(caption.group(1)))
@@ -49,13 +64,15 @@ page = (read(template)
         .replace("@ICON@", base64_of(icon))
         .replace("@WEBASSEMBLY@", base64_of(webassembly))
         .replace("@STYLE@", read(style))
-        .replace("@PROGRAM@", script))
+        .replace("@PROGRAM@", script_text(program))
+        .replace("@JAVASCRIPT_PROGRAM@", javascript))
 # Only the page's own scripts run, each named by its hash, so markup that
 # slipped into the page could run none; the WebAssembly is compiled from
-# the page's bytes. Styles are the page's own and its controls' places;
-# font and icon come in the page as data. Served, the page may still take
-# its worker, manifest and the manifest's icons from its own site.
-scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)
+# the page's bytes, where the browser allows it at all. Styles are the
+# page's own and its controls' places; font and icon come in the page as
+# data. Served, the page may still take its worker, manifest and the
+# manifest's icons from its own site.
+scripts = re.findall(r'<script(?: type="text/plain" id="program-javascript")?>(.*?)</script>', page, re.DOTALL)
 hashes = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(body.encode("utf-8")).digest()).decode("ascii")
                   for body in scripts)
 policy = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "

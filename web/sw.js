@@ -36,5 +36,5 @@ self.addEventListener('fetch', event => {
         return;
     }
     event.respondWith(caches.match(request, { cacheName })
-        .then(cached => cached ?? fetch(request)));
+        .then(cached => cached || fetch(request)));
 });

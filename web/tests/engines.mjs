@@ -23,7 +23,10 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
     return {
         start: async () => { browser = await launch(); },
         stop: () => browser?.close(),
-        async open(url, { width, height, phone = false }) {
+        // BEFORE runs in the page ahead of its own scripts, to take from the
+        // browser what the program needs; where it cannot start then, the
+        // page is open once it says so.
+        async open(url, { width, height, phone = false }, { before, starts = true } = {}) {
             const page = await browser.newPage();
             // A sanitized page on a busy machine may take its time.
             page.setDefaultTimeout(formTimeout);
@@ -39,6 +42,8 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
             await page.setOfflineMode(url.startsWith('file:'));
             await page.setViewport(phone ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
                 : { width, height });
+            if (before)
+                await page.evaluateOnNewDocument(before);
             // A program that stops while it starts fails at once, saying
             // what the page said: a sanitizer's report comes before it.
             const stopped = new Promise((resolve, reject) => page.once('pageerror', reject));
@@ -46,7 +51,8 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
             stopped.catch(() => {});
             await page.goto(url);
             try {
-                await Promise.race([page.waitForSelector(aria('option', 'Алфредо Краус')), stopped]);
+                await (starts ? Promise.race([page.waitForSelector(aria('option', 'Алфредо Краус')), stopped])
+                    : page.waitForSelector('::-p-aria([role="alert"])'));
             } catch (error) {
                 await page.close();
                 throw new Error([`the form did not start: ${error.message}`, ...faults].join('\n'));

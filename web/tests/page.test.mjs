@@ -210,6 +210,40 @@ const cases = [
     }],
 ];
 
+// What a learner meets where the browser lacks what the program needs,
+// taken away before the page loads: the quiz, on the program compiled to
+// JavaScript where that runs, or else why not, on the page and to a screen
+// reader, and never a form that looks playable.
+const lacking = [
+    ['without WebAssembly', 'delete window.WebAssembly', true],
+    ['with its module refused, as Chrome before 114 refuses it',
+        'WebAssembly.Module = function () { throw new RangeError("refused"); }', true],
+    ['below the floor, without WebAssembly or Math.imul', 'delete window.WebAssembly; delete Math.imul', false],
+    ['with an error as it starts',
+        'Element.prototype.insertAdjacentHTML = function () { throw new TypeError("refused"); }', false],
+];
+
+async function playLacking(engine, before, starts) {
+    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before, starts });
+    try {
+        if (starts) {
+            await tab.click('radio', 'тенор');
+            await tab.click('option', 'Алфредо Краус');
+            assert.equal((await state(tab)).log.split('\n')[0], 'Вярно тенор: Алфредо Краус');
+            assert.deepEqual(tab.faults, []);
+            return;
+        }
+        const alert = await tab.page.$('::-p-aria([role="alert"])');
+        assert.match(await alert.evaluate(element => element.innerText),
+            /^Упражнението не може да тръгне в този браузър.*\n+Обновете браузъра/s);
+        assert.equal(await tab.evaluate(() => document.querySelectorAll('main, [role=option]').length), 0);
+        // The error itself still reaches the console, for whoever looks.
+        assert.equal(tab.faults.length > 0, true);
+    } finally {
+        await tab.close();
+    }
+}
+
 // The contrast ratio of two colours as WCAG 2 defines it.
 function contrast(a, b) {
     const luminance = ([r, g, b]) => [r, g, b]
@@ -367,6 +401,11 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
                     await tab.close();
                 }
             });
+        }
+        // WebDriver's classic protocol runs nothing ahead of the page.
+        if (name !== 'webkit') {
+            for (const [what, before, starts] of lacking)
+                test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts));
         }
         if (name === 'chromium')
             chromiumOnly(engine);
