@@ -26,7 +26,8 @@ install_page_test_driver() {
     # package of its own.
     command -v npm >/dev/null 2>&1 || install_missing_packages npm
 
-    cp "$TEMBRELA_ROOT"/web/tests/package.json "$TEMBRELA_ROOT"/web/tests/package-lock.json "$node/"
+    cp "$TEMBRELA_ROOT"/web/tests/package.json "$TEMBRELA_ROOT"/web/tests/package-lock.json \
+        "$TEMBRELA_ROOT"/web/tests/.npmrc "$node/"
     if ! cmp -s "$node/package-lock.json" "$node/node_modules/.installed-lock.json"; then
         # No package's own install script runs: vnu-jar's would fetch a Java
         # runtime where Debian's is missing.

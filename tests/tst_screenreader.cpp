@@ -47,7 +47,9 @@ private:
                   bool quietly = false) const;
     bool waitUntilSucceeds(const QString &program, const QStringList &arguments) const;
     void startProgram(const QString &program, const QStringList &arguments,
-                      const QString &accessibleName);
+                      const QString &accessibleName,
+                      const QString &firstHeard = QStringLiteral("Условие и отговори"));
+    void startChromium(const QString &page, const QStringList &arguments = {});
     void stopProgram();
     void playByKeys(const std::vector<Step> &game);
     QStringList speech() const;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     // The browser first: opened after the desktop program had gone, its
     // window was never spoken by Orca 43, though every key after was.
     void everyVerdictIsHeardInTheBrowser();
+    void theReasonIsHeardWhereThePageCannotStart();
     void everyVerdictIsHeard();
 };
 
@@ -303,9 +306,10 @@ void TestScreenReader::initTestCase()
 }
 
 // Starts a program on this desktop, and focuses its window once the
-// program is on the accessibility bus, so that the reader hears it.
+// program is on the accessibility bus, so that the reader hears it, first
+// of all FIRST_HEARD.
 void TestScreenReader::startProgram(const QString &name, const QStringList &arguments,
-                                    const QString &accessibleName)
+                                    const QString &accessibleName, const QString &firstHeard)
 {
     const qsizetype before = speech().size();
     program = std::make_unique<QProcess>();
@@ -320,8 +324,7 @@ void TestScreenReader::startProgram(const QString &name, const QStringList &argu
                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                       QString::number(program->processId()), QStringLiteral("--name"), QString(),
                       QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
-    // The log has the focus when the program opens.
-    QVERIFY2(waitForSpeech(before, {QStringLiteral("Условие и отговори")}, 90000), whatWasSaid());
+    QVERIFY2(waitForSpeech(before, {firstHeard}, 90000), whatWasSaid());
     waitForQuiet();
 }
 
@@ -468,22 +471,31 @@ void TestScreenReader::everyVerdictIsHeard()
 
 // The page, opened from disk in Chromium on the same desktop: web.sh names
 // it, having built it.
+// The page in Chromium as a window of its own, its log focused and heard.
+void TestScreenReader::startChromium(const QString &page, const QStringList &arguments)
+{
+    startProgram(QStringLiteral("chromium"),
+                 QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--no-first-run"), QStringLiteral("--disable-sync"),
+                             QStringLiteral("--disable-background-networking"),
+                             QStringLiteral("--disable-component-update"),
+                             // Its offer to translate a Bulgarian page took the
+                             // focus from the page in a fresh Debian 13 system.
+                             QStringLiteral("--disable-features=Translate"),
+                             QStringLiteral("--force-renderer-accessibility"),
+                             QStringLiteral("--user-data-dir=") + path(QFileInfo(page).fileName()),
+                             QStringLiteral("--app=") + QUrl::fromLocalFile(page).toString()}
+                     + arguments,
+                 QStringLiteral("Chromium"),
+                 arguments.isEmpty() ? QStringLiteral("Условие и отговори")
+                                     : QStringLiteral("Упражнението не може да тръгне в този браузър"));
+}
+
 void TestScreenReader::everyVerdictIsHeardInTheBrowser()
 {
     const QString page = qEnvironmentVariable("TEMBRELA_WEB_PAGE");
     QVERIFY2(!page.isEmpty(), "TEMBRELA_WEB_PAGE names no page: web.sh plays the page with Orca");
-    startProgram(QStringLiteral("chromium"),
-                 {QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                  QStringLiteral("--no-first-run"), QStringLiteral("--disable-sync"),
-                  QStringLiteral("--disable-background-networking"),
-                  QStringLiteral("--disable-component-update"),
-                  // Its offer to translate a Bulgarian page took the focus
-                  // from the page in a fresh Debian 13 system.
-                  QStringLiteral("--disable-features=Translate"),
-                  QStringLiteral("--force-renderer-accessibility"),
-                  QStringLiteral("--user-data-dir=") + path(QStringLiteral("chromium")),
-                  QStringLiteral("--app=") + QUrl::fromLocalFile(page).toString()},
-                 QStringLiteral("Chromium"));
+    startChromium(page);
     if (QTest::currentTestFailed())
         return;
     playByKeys({
@@ -503,6 +515,21 @@ void TestScreenReader::everyVerdictIsHeardInTheBrowser()
         {"Tab", {"бас"}, {}},
         {"Down", {"мецосопран", "selected radio button"}, {"Избран глас", "not selected"}},
     });
+    stopProgram();
+}
+
+// A browser without WebAssembly (V8 without its compilers has none, as
+// under Edge's enhanced security), with the program's JavaScript taken
+// from the page, as one too old for both: the learner hears why.
+void TestScreenReader::theReasonIsHeardWhereThePageCannotStart()
+{
+    QFile page(qEnvironmentVariable("TEMBRELA_WEB_PAGE"));
+    QVERIFY2(page.open(QIODevice::ReadOnly), "TEMBRELA_WEB_PAGE names no page");
+    QByteArray markup = page.readAll();
+    QVERIFY(markup.contains(R"(id="program-javascript")"));
+    QVERIFY(writeFile(path(QStringLiteral("cannot-start.html")),
+                      markup.replace(R"(id="program-javascript")", R"(id="taken-away")")));
+    startChromium(path(QStringLiteral("cannot-start.html")), {QStringLiteral("--js-flags=--jitless")});
     stopProgram();
 }
 

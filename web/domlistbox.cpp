@@ -35,7 +35,8 @@ void DomListBox::Clear()
 {
     m_addedRows.clear();
     m_rows.Clear();
-    m_element.call<void>("replaceChildren");
+    // Not replaceChildren(), which Chrome before 86 and Safari before 14 lack.
+    m_element.set("textContent", "");
     m_element.call<void>("removeAttribute", val("aria-activedescendant"));
     m_cursor = 0;
     // A cleared list box shows its next rows from the first.

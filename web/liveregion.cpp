@@ -18,5 +18,6 @@ void LiveRegion::announce(const std::u16string &news)
     // are read twice.
     val line = val::global("document").call<val>("createElement", val("div"));
     line.set("textContent", news);
-    m_element.call<void>("replaceChildren", line);
+    m_element.set("textContent", "");
+    m_element.call<void>("appendChild", line);
 }

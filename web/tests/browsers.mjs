@@ -6,11 +6,13 @@
 // that this machine's closed network refuses.
 import puppeteer from 'puppeteer-core';
 
+export const chromiumArguments = ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
+    '--disable-background-networking', '--disable-component-update'];
+
 export const launchChromium = () => puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
-        '--disable-background-networking', '--disable-component-update'],
+    args: chromiumArguments,
 });
 
 // Firefox ESR over WebDriver BiDi, which needs no driver of its own.

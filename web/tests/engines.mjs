@@ -7,9 +7,15 @@
 // engine) as WebKitGTK's MiniBrowser under its WebDriver.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliDecompressSync } from 'node:zlib';
+import oldPuppeteer from 'old-puppeteer-core';
 import { Builder, By, Key, Origin } from 'selenium-webdriver';
-import { launchChromium, launchFirefox } from './browsers.mjs';
+import { chromiumArguments, launchChromium, launchFirefox } from './browsers.mjs';
 
 const formTimeout = 60000;
 
@@ -244,6 +250,66 @@ function webKitEngine() {
     };
 }
 
+// Old Chromium builds, as Chrome stays on school PCs and Chromebooks past
+// their last update: the browser an npm package for serverless hosts
+// carries packed inside itself, unpacked once beside the tests, and driven
+// by a puppeteer of its time. Chromium 79 has no way to query its
+// accessibility tree, so controls are found by their names as this page
+// gives them: a label, the text they name, or their own text.
+function oldChromiumEngine(packageName) {
+    let browser;
+    const launch = async () => {
+        const packed = join(dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`)),
+            'bin', 'chromium.br');
+        const executablePath = join(dirname(fileURLToPath(import.meta.url)), packageName, 'chromium');
+        if (!existsSync(executablePath)) {
+            mkdirSync(dirname(executablePath), { recursive: true });
+            writeFileSync(`${executablePath}.part`, brotliDecompressSync(readFileSync(packed)), { mode: 0o755 });
+            renameSync(`${executablePath}.part`, executablePath);
+        }
+        return oldPuppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
+    };
+    const find = (page, role, name) => page.evaluateHandle((selector, name) => [...document.querySelectorAll(selector)]
+        .find(element => (element.getAttribute('aria-label')
+            || ((element.labels && element.labels[0]) || document.getElementById(element.getAttribute('aria-labelledby'))
+                || element).textContent.trim()) === name), candidates[role], trimmed(name));
+    return {
+        start: async () => { browser = await launch(); },
+        stop: () => browser?.close(),
+        async open(url, { width, height, phone = false }) {
+            const page = await browser.newPage();
+            page.setDefaultTimeout(formTimeout);
+            const faults = [];
+            page.on('pageerror', error => faults.push(error.message));
+            // Before 'wasm-unsafe-eval' the policy's keyword is only unknown,
+            // and said so; the module is refused, and the page goes on.
+            page.on('console', message => /'wasm-unsafe-eval'.* will be ignored/.test(message.text())
+                || faults.push(message.text()));
+            page.on('error', error => faults.push(`the page crashed: ${error.message}`));
+            await page.setOfflineMode(true);
+            await page.setViewport(phone ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
+                : { width, height });
+            await page.goto(url);
+            await page.waitForSelector('[role=option]');
+            const element = async (role, name) => {
+                const handle = (await find(page, role, name)).asElement();
+                if (!handle)
+                    throw new Error(`no ${role} "${name}"`);
+                return handle;
+            };
+            return {
+                page,
+                faults,
+                evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+                click: async (role, name) => (phone ? (await element(role, name)).tap() : (await element(role, name)).click()),
+                has: async (role, name) => (await find(page, role, name)).asElement() !== null,
+                press: key => page.keyboard.press(key),
+                close: () => page.close(),
+            };
+        },
+    };
+}
+
 // Chromium keeps a name's trailing blank in its accessible name; Firefox and
 // WebKit drop it, as the rules for accessible names say.
 const trimmed = name => name.trim();
@@ -252,4 +318,6 @@ export const engines = {
     chromium: puppeteerEngine(launchChromium, name => name, typeInChromium),
     firefox: puppeteerEngine(launchFirefox, trimmed, (page, letter) => page.keyboard.press(letter)),
     webkit: webKitEngine(),
+    chromium79: oldChromiumEngine('old-chromium-79'),
+    chromium109: oldChromiumEngine('old-chromium-109'),
 };

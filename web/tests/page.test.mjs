@@ -4,6 +4,7 @@
 // Plays the quiz's page in each browser engine, opened from disk with the
 // network off, and in Chromium also served as an app from 127.0.0.1; finds
 // every control by its accessible role and name, as a screen reader does.
+// Old Chromium builds play the games, as school devices stuck on them do.
 import axe from 'axe-core';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -20,7 +21,8 @@ const voices = ['бас', 'мецосопран', 'сопран', 'тенор'];
 // The catalogue's voice codes, row by row.
 const codes = [3, 2, 3, 0, 2, 3, 1, 1, 3, 3, 3, 2, 2, 2, 0, 0, 3, 2, 3, 0, 3, 1];
 
-// What the learner and a screen reader can tell of the form.
+// What the learner and a screen reader can tell of the form, asked in the
+// oldest browsers' JavaScript.
 const state = tab => tab.evaluate(() => {
     const cursor = document.getElementById(
         document.querySelector('[role=listbox]').getAttribute('aria-activedescendant'));
@@ -30,8 +32,8 @@ const state = tab => tab.evaluate(() => {
         chosen: [...document.querySelectorAll('[type=radio]')].findIndex(radio => radio.checked),
         selected: document.querySelectorAll('[aria-selected=true]').length,
         news: document.querySelector('[aria-live]').textContent,
-        focus: document.activeElement.getAttribute('role') ?? document.activeElement.type,
-        cursor: cursor?.textContent ?? null,
+        focus: document.activeElement.getAttribute('role') || document.activeElement.type,
+        cursor: cursor ? cursor.textContent : null,
         title: document.title,
     };
 });
@@ -172,13 +174,14 @@ const cases = [
         }
         assert.equal((await state(tab)).names.length, 22);
     }],
+    // The font's ink is measured in browsers from Chrome 87 on only.
     ...[{ width: 1000, height: 744 }, { width: 390, height: 844, phone: true }].map(screen => [
         `every text shows at ${screen.width} px, under a reader's spacing too`, screen, async tab => {
             assert.deepEqual(await hiddenText(tab), []);
             await tab.evaluate(css => document.head.append(Object.assign(document.createElement('style'),
                 { textContent: css })), readerSpacing);
             assert.deepEqual(await hiddenText(tab), []);
-        }]),
+        }, { inOldEngines: false }]),
     // WebKitGTK's MiniBrowser keeps its window at least 447 px wide, which
     // is still narrow enough for the phone's layout.
     ['a game on a phone', { width: 390, height: 844, phone: true }, async tab => {
@@ -384,9 +387,12 @@ function chromiumOnly(chromium) {
 for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join()).split(',')) {
     describe(name, () => {
         const engine = engines[name];
+        const old = /\d$/.test(name);
         before(() => engine.start());
         after(() => engine.stop());
-        for (const [title, screen, play] of cases) {
+        for (const [title, screen, play, { inOldEngines = true } = {}] of cases) {
+            if (old && !inOldEngines)
+                continue;
             test(title, async t => {
                 const tab = await engine.open(pageUrl, screen);
                 try {
@@ -403,7 +409,7 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
             });
         }
         // WebDriver's classic protocol runs nothing ahead of the page.
-        if (name !== 'webkit') {
+        if (name === 'chromium' || name === 'firefox') {
             for (const [what, before, starts] of lacking)
                 test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts));
         }
