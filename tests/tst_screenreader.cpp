@@ -49,7 +49,8 @@ private:
     void startProgram(const QString &program, const QStringList &arguments,
                       const QString &accessibleName,
                       const QString &firstHeard = QStringLiteral("Условие и отговори"));
-    void startChromium(const QString &page, const QStringList &arguments = {});
+    void startChromium(const QString &page, const QString &firstHeard,
+                       const QStringList &arguments = {});
     void stopProgram();
     void playByKeys(const std::vector<Step> &game);
     QStringList speech() const;
@@ -471,8 +472,9 @@ void TestScreenReader::everyVerdictIsHeard()
 
 // The page, opened from disk in Chromium on the same desktop: web.sh names
 // it, having built it.
-// The page in Chromium as a window of its own, its log focused and heard.
-void TestScreenReader::startChromium(const QString &page, const QStringList &arguments)
+// The page in Chromium as a window of its own.
+void TestScreenReader::startChromium(const QString &page, const QString &firstHeard,
+                                     const QStringList &arguments)
 {
     startProgram(QStringLiteral("chromium"),
                  QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
@@ -486,16 +488,14 @@ void TestScreenReader::startChromium(const QString &page, const QStringList &arg
                              QStringLiteral("--user-data-dir=") + path(QFileInfo(page).fileName()),
                              QStringLiteral("--app=") + QUrl::fromLocalFile(page).toString()}
                      + arguments,
-                 QStringLiteral("Chromium"),
-                 arguments.isEmpty() ? QStringLiteral("Условие и отговори")
-                                     : QStringLiteral("Упражнението не може да тръгне в този браузър"));
+                 QStringLiteral("Chromium"), firstHeard);
 }
 
 void TestScreenReader::everyVerdictIsHeardInTheBrowser()
 {
     const QString page = qEnvironmentVariable("TEMBRELA_WEB_PAGE");
     QVERIFY2(!page.isEmpty(), "TEMBRELA_WEB_PAGE names no page: web.sh plays the page with Orca");
-    startChromium(page);
+    startChromium(page, QStringLiteral("Условие и отговори"));
     if (QTest::currentTestFailed())
         return;
     playByKeys({
@@ -529,7 +529,9 @@ void TestScreenReader::theReasonIsHeardWhereThePageCannotStart()
     QVERIFY(markup.contains(R"(id="program-javascript")"));
     QVERIFY(writeFile(path(QStringLiteral("cannot-start.html")),
                       markup.replace(R"(id="program-javascript")", R"(id="taken-away")")));
-    startChromium(path(QStringLiteral("cannot-start.html")), {QStringLiteral("--js-flags=--jitless")});
+    startChromium(path(QStringLiteral("cannot-start.html")),
+                  QStringLiteral("Упражнението не може да тръгне в този браузър"),
+                  {QStringLiteral("--js-flags=--jitless")});
     stopProgram();
 }
 
