@@ -7,8 +7,7 @@ the network:
 usage: assemble.py TEMPLATE STYLE FONT FONT_LICENCE ICON FORM_DEFINITION OUT
                    PROGRAM WEBASSEMBLY [JAVASCRIPT_PROGRAM]
 where PROGRAM runs WEBASSEMBLY, and JAVASCRIPT_PROGRAM is the same program
-compiled to JavaScript, for browsers that do not compile WEBASSEMBLY; each
-defines a function that starts it."""
+compiled to JavaScript, for browsers that do not compile WEBASSEMBLY."""
 import base64
 import hashlib
 import html
