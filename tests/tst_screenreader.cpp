@@ -470,8 +470,6 @@ void TestScreenReader::everyVerdictIsHeard()
     stopProgram();
 }
 
-// The page, opened from disk in Chromium on the same desktop: web.sh names
-// it, having built it.
 // The page in Chromium as a window of its own.
 void TestScreenReader::startChromium(const QString &page, const QString &firstHeard,
                                      const QStringList &arguments)
@@ -491,6 +489,8 @@ void TestScreenReader::startChromium(const QString &page, const QString &firstHe
                  QStringLiteral("Chromium"), firstHeard);
 }
 
+// The page, opened from disk in Chromium on the same desktop: web.sh names
+// it, having built it.
 void TestScreenReader::everyVerdictIsHeardInTheBrowser()
 {
     const QString page = qEnvironmentVariable("TEMBRELA_WEB_PAGE");

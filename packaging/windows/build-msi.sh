@@ -18,7 +18,7 @@ publisher="Тесирона"
 summary="Викторина за певчески гласове"
 description="Тембрела: викторина за певчески гласове"
 downgrade="По-нова версия на Тембрела вече е инсталирана."
-old_windows="Тембрела изисква Windows 11 или Windows 10 версия 1703 или по-нова."
+old_windows="Тембрела изисква Windows 10 версия 1703 или по-нова, или Windows 11."
 
 # The product code changes with the version, so that a newer version
 # replaces an older one; the package code with anything the package holds,

@@ -259,13 +259,16 @@ function webKitEngine() {
 function oldChromiumEngine(packageName) {
     let browser;
     const launch = async () => {
-        const packed = join(dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`)),
-            'bin', 'chromium.br');
-        const executablePath = join(dirname(fileURLToPath(import.meta.url)), packageName, 'chromium');
+        // Named by the package's version, so that a newer one is unpacked
+        // anew, and written under a name of its own until it is whole.
+        const folder = dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`));
+        const { version } = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+        const executablePath = join(dirname(fileURLToPath(import.meta.url)), `${packageName}-${version}`, 'chromium');
         if (!existsSync(executablePath)) {
             mkdirSync(dirname(executablePath), { recursive: true });
-            writeFileSync(`${executablePath}.part`, brotliDecompressSync(readFileSync(packed)), { mode: 0o755 });
-            renameSync(`${executablePath}.part`, executablePath);
+            const part = `${executablePath}.${process.pid}`;
+            writeFileSync(part, brotliDecompressSync(readFileSync(join(folder, 'bin', 'chromium.br'))), { mode: 0o755 });
+            renameSync(part, executablePath);
         }
         return oldPuppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
     };
@@ -274,6 +277,7 @@ function oldChromiumEngine(packageName) {
             || ((element.labels && element.labels[0]) || document.getElementById(element.getAttribute('aria-labelledby'))
                 || element).textContent.trim()) === name), candidates[role], trimmed(name));
     return {
+        old: true,
         start: async () => { browser = await launch(); },
         stop: () => browser?.close(),
         async open(url, { width, height, phone = false }) {

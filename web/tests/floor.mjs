@@ -109,13 +109,15 @@ const builtinsRule = {
 // Safari 12 and Chrome 79 have all of ES2019 but lookbehind, which Safari
 // only parses from 16.4, and the later of ES2019's library, which came in
 // Safari 12.1; of ES2020 Chrome 79 lacks ?? and ?. , Safari 12 most else.
-// The web's APIs compat looks up for each browser of the floor.
-const eslint = new ESLint({
+// The web's APIs compat looks up for each browser of the floor. The page's
+// own scripts are read as ES5, so that a browser below the floor runs them
+// and tells the learner why the program does not start.
+const linter = ecmaVersion => new ESLint({
     cwd: here,
     overrideConfigFile: true,
     overrideConfig: [{
         files: ['**/*.js'],
-        languageOptions: { ecmaVersion: 'latest', sourceType: 'script' },
+        languageOptions: { ecmaVersion, sourceType: 'script' },
         linterOptions: { reportUnusedDisableDirectives: 'error' },
         plugins: { compat, 'es-x': esx, floor: { rules: { builtins: builtinsRule } } },
         // compat passes anything within an if by default, however far
@@ -132,6 +134,10 @@ const eslint = new ESLint({
         },
     }],
 });
+const eslint = linter('latest');
+const es5 = linter(5);
+// emscripten's code runs only where the module compiled, inside this.
+const emscriptens = /^\s*if \(Module\.instantiateWasm\) \{/;
 
 // The program's JavaScript is emscripten's, where no comment can go: a
 // feature it tests for before use is allowed here, by the exact code that
@@ -156,11 +162,13 @@ const isGenerated = (text, message) => {
     return false;
 };
 
-const scripts = pieces('script').map((piece, index) => ({ ...piece, name: piece.id ?? `script ${index + 1}` }));
+const scripts = pieces('script').map((piece, index) => ({ ...piece, name: piece.id ?? `script ${index + 1}`,
+    page: !piece.id && !emscriptens.test(piece.text) }));
 scripts.push({ text: readFileSync(workerFile, 'utf8'), line: 1, column: 0, name: workerFile, own: true });
 for (const script of scripts) {
     // The file name only tells compat where the browserslist is.
-    const [result] = await eslint.lintText(script.text, { filePath: join(here, 'floor-script.js') });
+    const [result] = await (script.page ? es5 : eslint).lintText(script.text,
+        { filePath: join(here, 'floor-script.js') });
     for (const message of result.messages) {
         if (!script.own && isGenerated(script.text, message))
             continue;
@@ -169,7 +177,8 @@ for (const script of scripts) {
         const where = script.own ? `${script.name}:${line}:${column}` : `${pageFile}:${line}:${column} (${script.name})`;
         // es-x names the feature and its edition, not the browsers.
         const rule = message.ruleId ?? 'parse';
-        const whom = rule.startsWith('es-x/') ? ' (beyond ES2019, which the floor has)' : '';
+        const whom = rule.startsWith('es-x/') ? ' (beyond ES2019, which the floor has)'
+            : rule === 'parse' && script.page ? ' (read as ES5, which the page\'s own scripts keep to)' : '';
         report(where, `${message.message}${whom} [${rule}]`);
     }
 }

@@ -9,6 +9,7 @@ import axe from 'axe-core';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { readFileSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -219,12 +220,19 @@ const cases = [
 // reader, and never a form that looks playable.
 const lacking = [
     ['without WebAssembly', 'delete window.WebAssembly', true],
-    ['with its module refused, as Chrome before 114 refuses it',
+    ['with its module refused, as Chrome 109 refuses it',
         'WebAssembly.Module = function () { throw new RangeError("refused"); }', true],
     ['below the floor, without WebAssembly or Math.imul', 'delete window.WebAssembly; delete Math.imul', false],
-    ['with an error as it starts',
-        'Element.prototype.insertAdjacentHTML = function () { throw new TypeError("refused"); }', false],
+    // Once the form is in the page, as its list takes its rows.
+    ['with an error as it starts', `const insert = Element.prototype.insertAdjacentHTML;
+        Element.prototype.insertAdjacentHTML = function (where, markup) {
+            if (where === 'beforeend') throw new TypeError('refused');
+            return insert.call(this, where, markup);
+        }`, false],
 ];
+// The checked page carries no JavaScript program: where the module does
+// not compile, it cannot start.
+const hasJavaScriptProgram = readFileSync(process.env.TEMBRELA_PAGE, 'utf8').includes('id="program-javascript"');
 
 async function playLacking(engine, before, starts) {
     const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before, starts });
@@ -387,11 +395,10 @@ function chromiumOnly(chromium) {
 for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join()).split(',')) {
     describe(name, () => {
         const engine = engines[name];
-        const old = /\d$/.test(name);
         before(() => engine.start());
         after(() => engine.stop());
         for (const [title, screen, play, { inOldEngines = true } = {}] of cases) {
-            if (old && !inOldEngines)
+            if (engine.old && !inOldEngines)
                 continue;
             test(title, async t => {
                 const tab = await engine.open(pageUrl, screen);
@@ -410,8 +417,10 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
         }
         // WebDriver's classic protocol runs nothing ahead of the page.
         if (name === 'chromium' || name === 'firefox') {
-            for (const [what, before, starts] of lacking)
+            for (const [what, before, plays] of lacking) {
+                const starts = plays && hasJavaScriptProgram;
                 test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts));
+            }
         }
         if (name === 'chromium')
             chromiumOnly(engine);
