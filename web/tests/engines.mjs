@@ -23,10 +23,12 @@ export const aria = (role, name) => `::-p-aria([name="${name}"][role="${role}"])
 
 // Opened from disk, the page fetches nothing and logs nothing; served, it
 // fetches only from its own folder. Every other request, page error and
-// console line is a fault, and so is a crashed page.
-function puppeteerEngine(launch, accessibleName, typeLetter) {
+// console line is a fault, and so is a crashed page. SELECT names the
+// selector of a control by its role and name.
+function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.keyboard.press(letter), old = false }) {
     let browser;
     return {
+        old,
         start: async () => { browser = await launch(); },
         stop: () => browser?.close(),
         // BEFORE runs in the page ahead of its own scripts, to take from the
@@ -43,7 +45,10 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
                     faults.push(`fetched ${request.url()}`);
             });
             page.on('pageerror', error => faults.push(error.message));
-            page.on('console', message => faults.push(message.text()));
+            // Before 'wasm-unsafe-eval' the policy's keyword is only unknown,
+            // and said so; the module is refused, and the page goes on.
+            page.on('console', message => /'wasm-unsafe-eval'.* will be ignored/.test(message.text())
+                || faults.push(message.text()));
             page.on('error', error => faults.push(`the page crashed: ${error.message}`));
             await page.setOfflineMode(url.startsWith('file:'));
             await page.setViewport(phone ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
@@ -57,7 +62,7 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
             stopped.catch(() => {});
             await page.goto(url);
             try {
-                await (starts ? Promise.race([page.waitForSelector(aria('option', 'Алфредо Краус')), stopped])
+                await (starts ? Promise.race([page.waitForSelector(select('option', 'Алфредо Краус')), stopped])
                     : page.waitForSelector('::-p-aria([role="alert"])'));
             } catch (error) {
                 await page.close();
@@ -67,10 +72,11 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
                 page,
                 faults,
                 evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-                // A phone is played by touch, any other screen by mouse.
-                click: async (role, name) => (phone ? (await page.$(aria(role, accessibleName(name)))).tap()
-                    : page.locator(aria(role, accessibleName(name))).click()),
-                has: async (role, name) => (await page.$(aria(role, accessibleName(name)))) !== null,
+                // A phone is played by touch, any other screen by mouse,
+                // through a locator where the puppeteer has them.
+                click: async (role, name) => (phone ? (await page.$(select(role, name))).tap()
+                    : page.locator ? page.locator(select(role, name)).click() : (await page.$(select(role, name))).click()),
+                has: async (role, name) => (await page.$(select(role, name))) !== null,
                 press: async key => {
                     const chord = /^Shift\+(.+)$/.exec(key);
                     if (!chord)
@@ -88,7 +94,7 @@ function puppeteerEngine(launch, accessibleName, typeLetter) {
                 type: letter => typeLetter(page, letter),
                 reopen: async () => {
                     await page.goto(url);
-                    await page.waitForSelector(aria('option', 'Алфредо Краус'));
+                    await page.waitForSelector(select('option', 'Алфредо Краус'));
                 },
                 close: () => page.close(),
             };
@@ -253,75 +259,43 @@ function webKitEngine() {
 // Old Chromium builds, as Chrome stays on school PCs and Chromebooks past
 // their last update: the browser an npm package for serverless hosts
 // carries packed inside itself, unpacked once beside the tests, and driven
-// by a puppeteer of its time. Chromium 79 has no way to query its
-// accessibility tree, so controls are found by their names as this page
-// gives them: a label, the text they name, or their own text.
-function oldChromiumEngine(packageName) {
-    let browser;
-    const launch = async () => {
-        // Named by the package's version, so that a newer one is unpacked
-        // anew, and written under a name of its own until it is whole.
-        const folder = dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`));
-        const { version } = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
-        const executablePath = join(dirname(fileURLToPath(import.meta.url)), `${packageName}-${version}`, 'chromium');
-        if (!existsSync(executablePath)) {
-            mkdirSync(dirname(executablePath), { recursive: true });
-            const part = `${executablePath}.${process.pid}`;
-            writeFileSync(part, brotliDecompressSync(readFileSync(join(folder, 'bin', 'chromium.br'))), { mode: 0o755 });
-            renameSync(part, executablePath);
-        }
-        return oldPuppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
-    };
-    const find = (page, role, name) => page.evaluateHandle((selector, name) => [...document.querySelectorAll(selector)]
-        .find(element => (element.getAttribute('aria-label')
-            || ((element.labels && element.labels[0]) || document.getElementById(element.getAttribute('aria-labelledby'))
-                || element).textContent.trim()) === name), candidates[role], trimmed(name));
-    return {
-        old: true,
-        start: async () => { browser = await launch(); },
-        stop: () => browser?.close(),
-        async open(url, { width, height, phone = false }) {
-            const page = await browser.newPage();
-            page.setDefaultTimeout(formTimeout);
-            const faults = [];
-            page.on('pageerror', error => faults.push(error.message));
-            // Before 'wasm-unsafe-eval' the policy's keyword is only unknown,
-            // and said so; the module is refused, and the page goes on.
-            page.on('console', message => /'wasm-unsafe-eval'.* will be ignored/.test(message.text())
-                || faults.push(message.text()));
-            page.on('error', error => faults.push(`the page crashed: ${error.message}`));
-            await page.setOfflineMode(true);
-            await page.setViewport(phone ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
-                : { width, height });
-            await page.goto(url);
-            await page.waitForSelector('[role=option]');
-            const element = async (role, name) => {
-                const handle = (await find(page, role, name)).asElement();
-                if (!handle)
-                    throw new Error(`no ${role} "${name}"`);
-                return handle;
-            };
-            return {
-                page,
-                faults,
-                evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-                click: async (role, name) => (phone ? (await element(role, name)).tap() : (await element(role, name)).click()),
-                has: async (role, name) => (await find(page, role, name)).asElement() !== null,
-                press: key => page.keyboard.press(key),
-                close: () => page.close(),
-            };
-        },
-    };
+// by a puppeteer of its time.
+async function launchOldChromium(packageName) {
+    // Named by the package's version, so that a newer one is unpacked anew,
+    // and written under a name of its own until it is whole.
+    const folder = dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`));
+    const { version } = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+    const executablePath = join(dirname(fileURLToPath(import.meta.url)), `${packageName}-${version}`, 'chromium');
+    if (!existsSync(executablePath)) {
+        mkdirSync(dirname(executablePath), { recursive: true });
+        const part = `${executablePath}.${process.pid}`;
+        writeFileSync(part, brotliDecompressSync(readFileSync(join(folder, 'bin', 'chromium.br'))), { mode: 0o755 });
+        renameSync(part, executablePath);
+    }
+    return oldPuppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
 }
+
+// Chromium 79 cannot be asked its accessibility tree: there a control is
+// found by the name this page gives it, a label, the text it names, or its
+// own text.
+oldPuppeteer.registerCustomQueryHandler('named', {
+    queryOne: (root, query) => {
+        const [selector, name] = JSON.parse(query);
+        return [...root.querySelectorAll(selector)].find(element => (element.getAttribute('aria-label')
+            || ((element.labels && element.labels[0]) || document.getElementById(element.getAttribute('aria-labelledby'))
+                || element).textContent.trim()) === name) || null;
+    },
+});
+const named = (role, name) => `named/${JSON.stringify([candidates[role], trimmed(name)])}`;
 
 // Chromium keeps a name's trailing blank in its accessible name; Firefox and
 // WebKit drop it, as the rules for accessible names say.
 const trimmed = name => name.trim();
 
 export const engines = {
-    chromium: puppeteerEngine(launchChromium, name => name, typeInChromium),
-    firefox: puppeteerEngine(launchFirefox, trimmed, (page, letter) => page.keyboard.press(letter)),
+    chromium: puppeteerEngine(launchChromium, { select: aria, typeLetter: typeInChromium }),
+    firefox: puppeteerEngine(launchFirefox, { select: (role, name) => aria(role, trimmed(name)) }),
     webkit: webKitEngine(),
-    chromium79: oldChromiumEngine('old-chromium-79'),
-    chromium109: oldChromiumEngine('old-chromium-109'),
+    chromium79: puppeteerEngine(() => launchOldChromium('old-chromium-79'), { select: named, old: true }),
+    chromium109: puppeteerEngine(() => launchOldChromium('old-chromium-109'), { select: named, old: true }),
 };
