@@ -19,12 +19,6 @@ icons = runpy.run_path(icon_tool)
 os.makedirs(out, exist_ok=True)
 shutil.copyfile(page, os.path.join(out, "index.html"))
 shutil.copyfile(font_licence, os.path.join(out, "OFL.txt"))
-with open(page, "rb") as file:
-    version = hashlib.sha256(file.read()).hexdigest()[:16]
-with open(service_worker, encoding="utf-8") as file:
-    worker = file.read().replace("@VERSION@", version)
-with open(os.path.join(out, "sw.js"), "w", encoding="utf-8") as file:
-    file.write(worker)
 
 # The sizes a home screen and an install dialog ask for; the larger one
 # with fewer samples a pixel, as its pixels are smaller.
@@ -46,3 +40,15 @@ manifest = {
 with open(os.path.join(out, "manifest.webmanifest"), "w", encoding="utf-8") as file:
     json.dump(manifest, file, ensure_ascii=False, indent=2)
     file.write("\n")
+
+# The worker checks each file it keeps against its hash, and a change to
+# any of them is a new version that reaches installed copies.
+files = {}
+for name in ["index.html", "OFL.txt", "manifest.webmanifest"] + [f"icon-{size}.png" for size in sizes]:
+    with open(os.path.join(out, name), "rb") as file:
+        files[name] = hashlib.sha256(file.read()).hexdigest()
+version = hashlib.sha256(json.dumps(files).encode()).hexdigest()[:16]
+with open(service_worker, encoding="utf-8") as file:
+    worker = file.read().replace("'@FILES@'", json.dumps(files, indent=4)).replace("@VERSION@", version)
+with open(os.path.join(out, "sw.js"), "w", encoding="utf-8") as file:
+    file.write(worker)

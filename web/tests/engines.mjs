@@ -96,6 +96,12 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
                     await page.goto(url);
                     await page.waitForSelector(select('option', 'Алфредо Краус'));
                 },
+                // Goes to ADDRESS as a learner does, to whatever is there,
+                // and says where the browser landed.
+                visit: async address => {
+                    await page.goto(address);
+                    return page.url();
+                },
                 close: () => page.close(),
             };
         },
@@ -250,6 +256,10 @@ function webKitEngine() {
                 resize,
                 type: letter => driver.actions().sendKeys(letter).perform(),
                 reopen: load,
+                visit: async address => {
+                    await driver.get(address);
+                    return driver.getCurrentUrl();
+                },
                 close: () => driver.quit(),
             };
         },

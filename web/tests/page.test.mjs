@@ -7,12 +7,12 @@
 // Old Chromium builds play the games, as school devices stuck on them do.
 import axe from 'axe-core';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { aria, engines } from './engines.mjs';
@@ -274,27 +274,40 @@ const pixels = (page, png) => page.evaluate(async data => {
     return Array.from({ length: rgba.length / 4 }, (_, i) => [...rgba.subarray(4 * i, 4 * i + 3)]);
 }, png);
 
-// A school's site on 127.0.0.1 serving ROOT, noting every path asked of it.
-// Its output is read to the end: closed, the server stops at its next line.
-function serve(root, port = 0) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', root, `${port}`]);
-    server.paths = [];
-    server.stderr.on('data', data => server.paths.push(...[...`${data}`.matchAll(/"GET (\S+)/g)].map(get => get[1])));
-    let said = '';
-    return new Promise((resolve, reject) => {
-        server.on('exit', () => reject(new Error(`the site did not start: ${said}`)));
-        server.stdout.on('data', data => (said += data).match(/port (\d+) /) && resolve(Object.assign(server,
-            { port: Number(said.match(/port (\d+) /)[1]), stop: () => server.kill() || once(server, 'exit') })));
+// A school's site on 127.0.0.1 serving ROOT as a plain static server does,
+// a folder asked for without its slash redirected to it, noting every path
+// asked of it. Its ANSWER to a path, where it has one, is what a
+// misbehaving server says instead: a status, or where it redirects.
+async function serve(root) {
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png',
+        '.webmanifest': 'application/manifest+json', '.txt': 'text/plain' };
+    const site = { paths: [], answer: () => null };
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://site').pathname);
+        site.paths.push(path);
+        const answer = site.answer(path);
+        const file = join(root, path);
+        const folder = await stat(file).then(found => found.isDirectory(), () => false);
+        const body = answer ? null : await readFile(folder ? join(file, 'index.html') : file).catch(() => null);
+        if (typeof answer === 'string' || (folder && !path.endsWith('/')))
+            response.writeHead(301, { Location: answer || `${path}/` }).end();
+        else if (answer || !body)
+            response.writeHead(answer || 404, { 'Content-Type': 'text/html' }).end(`<h1>${answer || 404}</h1>`);
+        else
+            response.writeHead(200, { 'Content-Type': types[extname(folder ? 'index.html' : file)] }).end(body);
     });
+    const listen = port => new Promise(resolve => server.listen(port, '127.0.0.1', resolve));
+    await listen(0);
+    // Stopped, it refuses connections, as a site that is down does.
+    return Object.assign(site, { port: server.address().port, start: () => server.listening || listen(site.port),
+        stop: () => { server.closeAllConnections(); return new Promise(resolve => server.close(resolve)); } });
 }
 
-async function answerOnce(page) {
-    await page.locator(aria('radio', 'тенор')).click();
-    await page.locator(aria('option', 'Алфредо Краус')).click();
-    assert.equal((await state(page)).log.split('\n')[0], 'Вярно тенор: Алфредо Краус');
+async function answerOnce(tab) {
+    await tab.click('radio', 'тенор');
+    await tab.click('option', 'Алфредо Краус');
+    assert.equal((await state(tab)).log.split('\n')[0], 'Вярно тенор: Алфредо Краус');
 }
-
-const description = page => page.$eval('meta[name=description]', meta => meta.content);
 
 // Chromium alone lets a test choose the colour scheme, grab a part of the
 // page and ask whether it installs.
@@ -340,14 +353,13 @@ function chromiumOnly(chromium) {
         }
     });
 
-    test('served from a sub-folder, it installs, plays offline and takes a new release', async t => {
+    test('served from a sub-folder, it installs and fetches from nowhere else', async t => {
         const root = await mkdtemp(join(tmpdir(), 'tembrela-site-'));
-        const folder = join(root, 'music', 'tembrela');
-        await cp(process.env.TEMBRELA_WEB_APP, folder, { recursive: true });
-        let site = await serve(root);
+        await cp(process.env.TEMBRELA_WEB_APP, join(root, 'music', 'tembrela'), { recursive: true });
+        const site = await serve(root);
         // A failure leaves no site running to keep the test from ending.
-        t.after(() => site.kill());
-        const page = await open({ url: `http://127.0.0.1:${site.port}/music/tembrela/` });
+        t.after(() => site.stop());
+        const page = await open({ url: `http://127.0.0.1:${site.port}${folderPath}` });
         await page.waitForFunction(() => navigator.serviceWorker.controller);
         const cdp = await page.createCDPSession();
         assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
@@ -365,31 +377,128 @@ function chromiumOnly(chromium) {
             return refused.sort();
         }, stray), ['connect-src', 'img-src', 'script-src-elem']);
         assert.deepEqual(site.paths.filter(path => path.startsWith('/stray/')), []);
-        assert.deepEqual(page.faults.splice(0).filter(fault => !/Content Security Policy|\/stray\//.test(fault)), []);
-
-        await site.stop();
-        await page.reload();
-        await answerOnce(page);
-
-        // A new release in the old one's place shows at the next visit online,
-        // its worker drops the old release's cache, and then it plays offline.
-        const newer = 'Нова версия.';
-        const release = async (file, from, to) => writeFile(join(folder, file),
-            (await readFile(join(folder, file), 'utf8')).replace(from, to));
-        await release('index.html', await description(page), newer);
-        await release('sw.js', /const version = '\w+'/, "const version = 'newer'");
-        site = await serve(root, site.port);
-        await page.reload();
-        assert.equal(await description(page), newer);
-        await page.waitForFunction(async () => /^tembrela newer [^,]+$/.test((await caches.keys()).join()));
-        await site.stop();
-        await page.reload();
-        assert.equal(await description(page), newer);
-        await answerOnce(page);
-        assert.deepEqual(page.faults, []);
+        assert.deepEqual(page.faults.filter(fault => !/Content Security Policy|\/stray\//.test(fault)), []);
         await page.close();
         await rm(root, { recursive: true });
     });
+}
+
+const folderPath = '/music/tembrela/';
+
+// A new release of the site in FOLDER with CHANGES to its files, as the
+// build writes one: the files, and the worker that knows their hashes.
+async function releaseOf(folder, changes) {
+    const worker = await readFile(join(folder, 'sw.js'), 'utf8');
+    const table = /const files = (\{[^}]*\});/;
+    const files = JSON.parse(worker.match(table)[1]);
+    for (const [name, content] of Object.entries(changes))
+        files[name] = createHash('sha256').update(content).digest('hex');
+    const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
+    return { ...changes, 'sw.js': worker.replace(table, `const files = ${JSON.stringify(files)};`)
+        .replace(/const version = '\w+'/, `const version = '${version}'`) };
+}
+
+const newer = 'Нова версия.';
+const newPage = page => page.replace(/(<meta name="description" content=")[^"]*/, `$1${newer}`);
+
+// What a school's server does to the installed quiz, and which release the
+// learner gets then, online and with the server down: the one installed
+// ('old'), a new one copied to the site ('new'), or, once the quiz is
+// taken off the site, what the site says. A new release copied halfway
+// shows once the rest is copied too.
+const misbehaving = [
+    ['refuses connections', {}],
+    ['answers every request with 500', { then: site => { site.answer = () => 500; } }],
+    ['answers 404 for the page', { then: site => { site.answer = path => (/\/(index\.html)?$/.test(path) ? 404 : null); } }],
+    ['redirects index.html to the folder', { url: 'index.html', answer: path => (path.endsWith('/index.html') ? folderPath : null) }],
+    ['is asked for the folder without its slash', { url: '../tembrela' }],
+    ['will not serve the manifest', { answer: path => (path.endsWith('.webmanifest') ? 404 : null) }],
+    ['has a new release copied all but its page', { copied: release => ({ 'sw.js': release['sw.js'] }) }],
+    ['has a new release with half its page copied', { copied: release => ({ 'sw.js': release['sw.js'],
+        'index.html': release['index.html'].slice(0, release['index.html'].length / 2) }) }],
+    ['has a new release of the manifest alone', { changes: { 'manifest.webmanifest': '{"name": "Тембрела"}\n' },
+        copied: release => release, shows: 'new' }],
+    ['no longer has the quiz', { then: site => { site.answer = path => (path.startsWith(folderPath) ? 404 : null); },
+        shows: 'nothing' }],
+];
+
+// Settles what the worker does after a visit: the versions it holds then.
+const settled = tab => tab.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await (registration && registration.update().catch(() => {}));
+    while (registration && registration.installing)
+        await new Promise(resolve => setTimeout(resolve, 50));
+    return (await caches.keys()).map(name => name.split(' ')[1]);
+});
+
+// Waits until the page's own CHECK holds, as a learner's page does.
+async function until(tab, check, ...args) {
+    for (const deadline = Date.now() + 60000; !(await tab.evaluate(check, ...args));) {
+        assert.ok(Date.now() < deadline, `no sign within 60 s of ${check}`);
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+}
+
+async function servedMisbehaving(engine, { url = '', answer, then, changes, copied, shows = 'old' }) {
+    const root = await mkdtemp(join(tmpdir(), 'tembrela-site-'));
+    const folder = join(root, 'music', 'tembrela');
+    await cp(process.env.TEMBRELA_WEB_APP, folder, { recursive: true });
+    const site = await serve(root);
+    site.answer = answer ?? site.answer;
+    const address = new URL(url, `http://127.0.0.1:${site.port}${folderPath}`).href;
+    const tab = await engine.open(address, { width: 464, height: 345 });
+    const described = () => tab.evaluate(() => document.querySelector('meta[name=description]').content);
+    const versionIn = worker => worker.match(/const version = '(\w+)'/)[1];
+    const [page, worker] = await Promise.all(['index.html', 'sw.js'].map(name => readFile(join(folder, name), 'utf8')));
+    const release = await releaseOf(folder, changes ?? { 'index.html': newPage(page) });
+    const releases = { old: { version: versionIn(worker), description: await described() } };
+    releases.retiring = releases.old;
+    releases.new = { version: versionIn(release['sw.js']), description: release['index.html'] ? newer : releases.old.description };
+    const copy = files => Promise.all(Object.entries(files).map(([name, text]) => writeFile(join(folder, name), text)));
+    // What the learner gets, with the server up and then down, where the
+    // browser went online: a redirect is the server's, out of the
+    // worker's reach, and Firefox does not keep it. The first visit after
+    // a change still shows what was there.
+    const visits = async (shown, { first = false } = {}) => {
+        let landed = address;
+        for (const online of first ? [true] : [true, false]) {
+            await (online ? site.start() : site.stop());
+            const served = await tab.visit(landed).then(at => { landed = at; return described(); }).catch(() => null);
+            if (shown === 'nothing') {
+                assert.equal(served, null, online ? 'online' : 'offline');
+                continue;
+            }
+            assert.equal(served, releases[shown].description, online ? 'online' : 'offline');
+            await answerOnce(tab);
+            if (shown === 'retiring')
+                await until(tab, async () => (await caches.keys()).length === 0);
+            else if (!first)
+                assert.deepEqual(await settled(tab), [releases[shown].version]);
+        }
+    };
+    try {
+        await until(tab, version => caches.keys().then(names => names.join().includes(version)), releases.old.version);
+        await then?.(site);
+        await copy(copied?.(release) ?? {});
+        await visits(shows === 'nothing' ? 'retiring' : 'old', { first: true });
+        await settled(tab);
+        await visits(shows);
+        if (copied && shows === 'old') {
+            await copy(release);
+            await visits('old', { first: true });
+            await settled(tab);
+            await visits('new');
+        }
+        // The browser's own note of what the server answered, and its
+        // asking for the site's icon on the site's error page, are no
+        // faults of the page.
+        assert.deepEqual(((await tab.faults) ?? []).filter(fault =>
+            !/^(Failed to load resource|Manifest fetch from)|\/favicon\.ico$/.test(fault)), []);
+    } finally {
+        await tab.close();
+        await site.stop();
+        await rm(root, { recursive: true });
+    }
 }
 
 for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join()).split(',')) {
@@ -421,6 +530,10 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
                 const starts = plays && hasJavaScriptProgram;
                 test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts));
             }
+        }
+        if (!engine.old) {
+            for (const [what, row] of misbehaving)
+                test(`served by a site that ${what}`, () => servedMisbehaving(engine, row));
         }
         if (name === 'chromium')
             chromiumOnly(engine);
