@@ -477,7 +477,9 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
         }
     };
     try {
-        await until(tab, version => caches.keys().then(names => names.join().includes(version)), releases.old.version);
+        // Installed, and in control of the page: only then does it answer.
+        await until(tab, version => navigator.serviceWorker.controller
+            && caches.keys().then(names => names.join().includes(version)), releases.old.version);
         await then?.(site);
         await copy(copied?.(release) ?? {});
         await visits(shows === 'nothing' ? 'retiring' : 'old', { first: true });
@@ -493,7 +495,8 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
         // asking for the site's icon on the site's error page, are no
         // faults of the page.
         assert.deepEqual(((await tab.faults) ?? []).filter(fault =>
-            !/^(Failed to load resource|Manifest fetch from)|\/favicon\.ico$/.test(fault)), []);
+            !/^(Failed to load resource|Manifest fetch from|Error while trying to use the following icon)|\/favicon\.ico$/
+                .test(fault)), []);
     } finally {
         await tab.close();
         await site.stop();
