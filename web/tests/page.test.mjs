@@ -482,13 +482,16 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
             && caches.keys().then(names => names.join().includes(version)), releases.old.version);
         await then?.(site);
         await copy(copied?.(release) ?? {});
+        // A new version takes over once the old one's copy is deleted.
+        const heldAlone = version => until(tab, held => caches.keys()
+            .then(names => names.length === 1 && names[0].split(' ')[1] === held), version);
         await visits(shows === 'nothing' ? 'retiring' : 'old', { first: true });
-        await settled(tab);
+        await (shows === 'new' ? heldAlone(releases.new.version) : settled(tab));
         await visits(shows);
         if (copied && shows === 'old') {
             await copy(release);
             await visits('old', { first: true });
-            await settled(tab);
+            await heldAlone(releases.new.version);
             await visits('new');
         }
         // The browser's own note of what the server answered, and its
