@@ -236,6 +236,8 @@ function webKitEngine() {
             return {
                 // Read whenever asked: after the page has been played.
                 get faults() { return driver.executeScript('return window.faults'); },
+                // Never an input's labels in a script here: WebKitGTK 2.50's
+                // web process crashes at the next reload (docs/web.md).
                 evaluate: (fn, ...args) => driver.executeScript(
                     typeof fn === 'string' ? fn : `return (${fn}).apply(null, arguments)`, ...args),
                 click: async (role, name) => {
