@@ -32,10 +32,12 @@ contents="$(cat "$here/tembrela.wxs" "${BASH_SOURCE[0]}" \
 package_code="$(uuidgen --sha1 --namespace "$upgrade_code" --name "package $version $contents" | tr a-f A-F)"
 
 # wixl and libmsi stamp the summary's creation and save dates from the
-# clock, and read no SOURCE_DATE_EPOCH: their clock is stopped there.
+# clock, and read no SOURCE_DATE_EPOCH: their clock is stopped there
+# (-f; a plain date would only start a running clock there, and two
+# builds a second apart would differ).
 at_source_date=()
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-    at_source_date=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+    at_source_date=(env TZ=UTC faketime -f "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
 fi
 
 # wixl takes the files' paths relative to the folder it runs in.
