@@ -354,12 +354,8 @@ function chromiumOnly(chromium) {
     });
 
     test('served from a sub-folder, it installs and fetches from nowhere else', async t => {
-        const root = await mkdtemp(join(tmpdir(), 'tembrela-site-'));
-        await cp(process.env.TEMBRELA_WEB_APP, join(root, 'music', 'tembrela'), { recursive: true });
-        const site = await serve(root);
-        // A failure leaves no site running to keep the test from ending.
-        t.after(() => site.stop());
-        const page = await open({ url: `http://127.0.0.1:${site.port}${folderPath}` });
+        const site = await siteFor(t);
+        const page = await open({ url: site.address });
         await page.waitForFunction(() => navigator.serviceWorker.controller);
         const cdp = await page.createCDPSession();
         assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
@@ -379,16 +375,31 @@ function chromiumOnly(chromium) {
         assert.deepEqual(site.paths.filter(path => path.startsWith('/stray/')), []);
         assert.deepEqual(page.faults.filter(fault => !/Content Security Policy|\/stray\//.test(fault)), []);
         await page.close();
-        await rm(root, { recursive: true });
     });
 }
 
 const folderPath = '/music/tembrela/';
 
-// A new release of the site in FOLDER with CHANGES to its files, as the
-// build writes one: the files, and the worker that knows their hashes.
-async function releaseOf(folder, changes) {
-    const worker = await readFile(join(folder, 'sw.js'), 'utf8');
+// The web app copied to a site of its own; a failure leaves no site
+// running to keep the tests from ending.
+async function siteFor(t) {
+    const root = await mkdtemp(join(tmpdir(), 'tembrela-site-'));
+    const folder = join(root, folderPath);
+    await cp(process.env.TEMBRELA_WEB_APP, folder, { recursive: true });
+    const site = await serve(root);
+    t.after(async () => {
+        await site.stop();
+        await rm(root, { recursive: true });
+    });
+    return Object.assign(site, { folder, address: `http://127.0.0.1:${site.port}${folderPath}` });
+}
+
+const versionIn = worker => worker.match(/const version = '(\w+)'/)[1];
+
+// A new release after the one whose WORKER is given, with CHANGES to its
+// files, as the build writes one: the files, and the worker that knows
+// their hashes.
+function releaseOf(worker, changes) {
     const table = /const files = (\{[^}]*\});/;
     const files = JSON.parse(worker.match(table)[1]);
     for (const [name, content] of Object.entries(changes))
@@ -439,20 +450,16 @@ async function until(tab, check, ...args) {
     }
 }
 
-async function servedMisbehaving(engine, { url = '', answer, then, changes, copied, shows = 'old' }) {
-    const root = await mkdtemp(join(tmpdir(), 'tembrela-site-'));
-    const folder = join(root, 'music', 'tembrela');
-    await cp(process.env.TEMBRELA_WEB_APP, folder, { recursive: true });
-    const site = await serve(root);
+async function servedMisbehaving(engine, { url = '', answer, then, changes, copied, shows = 'old' }, t) {
+    const site = await siteFor(t);
+    const { folder } = site;
     site.answer = answer ?? site.answer;
-    const address = new URL(url, `http://127.0.0.1:${site.port}${folderPath}`).href;
+    const address = new URL(url, site.address).href;
     const tab = await engine.open(address, { width: 464, height: 345 });
     const described = () => tab.evaluate(() => document.querySelector('meta[name=description]').content);
-    const versionIn = worker => worker.match(/const version = '(\w+)'/)[1];
     const [page, worker] = await Promise.all(['index.html', 'sw.js'].map(name => readFile(join(folder, name), 'utf8')));
-    const release = await releaseOf(folder, changes ?? { 'index.html': newPage(page) });
+    const release = releaseOf(worker, changes ?? { 'index.html': newPage(page) });
     const releases = { old: { version: versionIn(worker), description: await described() } };
-    releases.retiring = releases.old;
     releases.new = { version: versionIn(release['sw.js']), description: release['index.html'] ? newer : releases.old.description };
     const copy = files => Promise.all(Object.entries(files).map(([name, text]) => writeFile(join(folder, name), text)));
     // What the learner gets, with the server up and then down, where the
@@ -470,9 +477,7 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
             }
             assert.equal(served, releases[shown].description, online ? 'online' : 'offline');
             await answerOnce(tab);
-            if (shown === 'retiring')
-                await until(tab, async () => (await caches.keys()).length === 0);
-            else if (!first)
+            if (!first)
                 assert.deepEqual(await settled(tab), [releases[shown].version]);
         }
     };
@@ -485,8 +490,11 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
         // A new version takes over once the old one's copy is deleted.
         const heldAlone = version => until(tab, held => caches.keys()
             .then(names => names.length === 1 && names[0].split(' ')[1] === held), version);
-        await visits(shows === 'nothing' ? 'retiring' : 'old', { first: true });
-        await (shows === 'new' ? heldAlone(releases.new.version) : settled(tab));
+        await visits('old', { first: true });
+        if (shows === 'nothing')
+            await until(tab, async () => (await caches.keys()).length === 0);
+        else
+            await (shows === 'new' ? heldAlone(releases.new.version) : settled(tab));
         await visits(shows);
         if (copied && shows === 'old') {
             await copy(release);
@@ -502,8 +510,6 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
                 .test(fault)), []);
     } finally {
         await tab.close();
-        await site.stop();
-        await rm(root, { recursive: true });
     }
 }
 
@@ -539,7 +545,7 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
         }
         if (!engine.old) {
             for (const [what, row] of misbehaving)
-                test(`served by a site that ${what}`, () => servedMisbehaving(engine, row));
+                test(`served by a site that ${what}`, t => servedMisbehaving(engine, row, t));
         }
         if (name === 'chromium')
             chromiumOnly(engine);
