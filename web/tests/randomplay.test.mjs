@@ -304,8 +304,9 @@ async function play(engine, events) {
     } catch (error) {
         broken = true;
         const where = sent > 0 ? `after event ${sent} (${describe(events[sent - 1])})` : 'after load';
-        return { failure: [`${where}: the page crashed or hung: ${error.message}`, ...engine.said?.() ?? []]
-            .join('\n'), notes };
+        const said = engine.said?.() ?? [];
+        return { failure: [`${where}: the page crashed or hung: ${error.message}`, ...said].join('\n'), notes,
+            webKitCrashed: said.some(line => line.includes('WebProcess CRASHED')) };
     } finally {
         model.delete();
         // A crashed page's session may be gone already, and a hung one may
@@ -354,9 +355,19 @@ suite('random games', { concurrency: true }, () => {
             await engine.start();
             try {
                 const played = seeds();
+                let replayed = null;
                 for (const seed of played) {
                     const events = randomGame(seed);
-                    const { failure } = await play(engine, events);
+                    let { failure, webKitCrashed } = await play(engine, events);
+                    // WebKitGTK's web process now and then aborts in a garbage
+                    // collection under automation (docs/web.md). Once a run,
+                    // such a game is played again in a fresh browser, where it
+                    // must pass; a second crash, or the same game's, fails.
+                    if (webKitCrashed && !replayed) {
+                        replayed = `seed ${seed}: ${failure.split('\n')[0]}`;
+                        console.log(`${title}, ${replayed}; played again in a fresh browser`);
+                        ({ failure } = await play(engine, events));
+                    }
                     if (!failure)
                         continue;
                     // Named at once: shrinking a page that hangs may outlast the test's time.
@@ -371,7 +382,8 @@ suite('random games', { concurrency: true }, () => {
                         + `${again.failure ?? '(passes alone)'}`);
                 }
                 console.log(`${title}: ${played.length} games, ${played.length * eventsPerGame} events in `
-                    + `${Math.round((performance.now() - started) / 1000)} s`);
+                    + `${Math.round((performance.now() - started) / 1000)} s`
+                    + (replayed ? `; the web process crashed once (${replayed}), and that game passed again` : ''));
             } finally {
                 await engine.stop();
             }
