@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds every artefact a school uses into dist/, named with the version,
-# with SHA256SUMS over them: the Debian package, the Windows zip and MSI and
-# the page. It runs no tests (test.sh, windows.sh and web.sh do): it builds
-# the committed tree afresh, in build-release/, so that what it writes
-# follows from the commit alone and a rebuild gives the same bytes.
+# with SHA256SUMS over them: the Debian package, the Windows zip and MSI,
+# the page, and the teacher's kit, which alone holds the answers. It runs
+# no tests (test.sh, windows.sh and web.sh do): it builds the committed
+# tree afresh, in build-release/, so that what it writes follows from the
+# commit alone and a rebuild gives the same bytes.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 source "$TEMBRELA_ROOT/scripts/packages.sh"
@@ -21,7 +22,7 @@ if [ -n "$(git -C "$TEMBRELA_ROOT" status --porcelain)" ]; then
 fi
 
 install_missing_packages "${TEMBRELA_PACKAGES[@]}" dpkg-dev file \
-    "${TEMBRELA_WINDOWS_PACKAGES[@]}" "${TEMBRELA_WEB_PACKAGES[@]}"
+    "${TEMBRELA_WINDOWS_PACKAGES[@]}" "${TEMBRELA_WEB_PACKAGES[@]}" "${TEMBRELA_TEACHER_PACKAGES[@]}"
 SOURCE_DATE_EPOCH="$(source_date_epoch)"
 export SOURCE_DATE_EPOCH
 
@@ -30,7 +31,7 @@ builds="$TEMBRELA_ROOT/build-release"
 dist="$TEMBRELA_ROOT/dist"
 rm -rf "$builds" "$dist"
 
-configure desktop "$builds/linux" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+configure desktop "$builds/linux" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DTEMBRELA_TEACHER_KIT=ON
 build_debian_package "$builds/linux" "$dist" >/dev/null
 
 build_page web "$builds/web"
@@ -39,6 +40,7 @@ copy_page "$builds/web" "$dist" >/dev/null
 configure_windows "$builds/windows" "$(windows_qt)"
 build "$builds/windows" tembrela
 package_windows "$builds/windows" "$dist" >/dev/null
+package_teacher_kit "$builds/linux" "$dist"/tembrela-*-x64.msi "$dist" >/dev/null
 
 # Whatever the steps put in dist/, in folders too, is listed, so that
 # `sha256sum -c SHA256SUMS` there checks all of it.

@@ -22,7 +22,7 @@ reuse --root "$TEMBRELA_ROOT" lint
 SOURCE_DATE_EPOCH="$(source_date_epoch)"
 export SOURCE_DATE_EPOCH QT_QPA_PLATFORM=offscreen
 
-configure desktop
+configure desktop -DTEMBRELA_TEACHER_KIT=ON
 build "$(preset_folder desktop)"
 run_tests desktop
 

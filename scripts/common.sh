@@ -21,6 +21,41 @@ source_date_epoch() {
     fi
 }
 
+# notepad_text: standard input as Notepad of every Windows reads it: UTF-8
+# with the byte-order mark, and CR LF.
+notepad_text() {
+    printf '\xef\xbb\xbf'
+    sed 's/$/\r/'
+}
+
+# mtree_name TEXT: TEXT as an mtree(5) file names it, every byte but the
+# plainest written in octal.
+mtree_name() {
+    printf '%s' "$1" | perl -pe 's{([^A-Za-z0-9._/-])}{sprintf("\\%03o", ord $1)}ge'
+}
+
+# write_zip ZIP FOLDER: a zip of FOLDER's files, in a folder of its name.
+# It is described entry by entry, in name order and with fixed modes,
+# owners and the source's date: read from the disk, bsdtar would also store
+# each file's access and change times. It marks Cyrillic names as UTF-8,
+# which Explorer reads; Info-ZIP here leaves them to be read in the DOS code
+# page.
+write_zip() {
+    local zip="$1" folder="$2" name date file mode
+    name="${folder##*/}"
+    date="$(source_date_epoch)"
+    {
+        echo "#mtree"
+        echo "$name type=dir mode=0755 uid=0 gid=0 time=$date"
+        while IFS= read -r file; do
+            mode=0644
+            [ ! -x "$folder/$file" ] || mode=0755
+            echo "$(mtree_name "$name/$file") type=file mode=$mode uid=0 gid=0 time=$date" \
+                "contents=$(mtree_name "$folder/$file")"
+        done < <(cd "$folder" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
+    } | TZ=UTC bsdtar --format zip -cf "$zip" @-
+}
+
 # preset_folder PRESET: the build folder CMakePresets.json gives PRESET.
 preset_folder() {
     case "$1" in

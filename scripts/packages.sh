@@ -13,7 +13,11 @@ TEMBRELA_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2
 )
-# What the tests need beyond that: validators and packaging tools, with
+# What the teacher's printed sheets need: ReportLab to set them, in the
+# form's serif face, and Poppler's pdftotext to read them back.
+TEMBRELA_TEACHER_PACKAGES=(python3-reportlab poppler-utils fonts-liberation2)
+# What the tests need beyond building and running the quiz, with the
+# teacher's sheets: validators and packaging tools, with
 # Debian's own checks of a package and of a program's hardening; clang
 # with its sanitizer and libFuzzer run-times for the second, checked build,
 # and llvm-symbolizer, without which a report names no function and so no
@@ -34,6 +38,7 @@ TEMBRELA_TEST_PACKAGES=(
     gsettings-desktop-schemas orca speech-dispatcher speech-dispatcher-espeak-ng xdotool
     python3-pyatspi
     sway qt6-wayland wtype wl-clipboard grim
+    "${TEMBRELA_TEACHER_PACKAGES[@]}"
 )
 # sway refuses to run as root, so run by root the Wayland test starts it
 # under this account, which has no home and no login.

@@ -57,12 +57,6 @@ make_wine_prefix() {
     fi
 }
 
-# mtree_name TEXT: TEXT as an mtree(5) file names it, every byte but the
-# plainest written in octal.
-mtree_name() {
-    printf '%s' "$1" | perl -pe 's{([^A-Za-z0-9._/-])}{sprintf("\\%03o", ord $1)}ge'
-}
-
 # windows_staging BUILD: the folder the MSI is made of.
 windows_staging() {
     echo "$1/package/tembrela-$(project_version "$1")"
@@ -72,39 +66,20 @@ windows_staging() {
 # built in BUILD, into DIST; prints their paths, the zip's first.
 package_windows() {
     local build="$1" dist="$2" windows="$TEMBRELA_ROOT/packaging/windows"
-    local version folder staging zip msi file mode
+    local version staging zip msi
     version="$(project_version "$build")"
-    folder="tembrela-$version"
     staging="$(windows_staging "$build")"
     rm -rf "$build/package" && mkdir -p "$staging"
     # Qt puts programs at the top of a Windows build, beside any libraries.
     cp "$build/tembrela.exe" "$staging/"
     cp "$TEMBRELA_ROOT/LICENSE" "$staging/LICENSE.txt"
-    # Notepad of every Windows reads it as UTF-8 with the mark and CR LF.
-    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$windows/ПРОЧЕТИ.txt"; } >"$staging/ПРОЧЕТИ.txt"
-    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$TEMBRELA_ROOT/РЪКОВОДСТВО.md"; } >"$staging/РЪКОВОДСТВО.txt"
+    notepad_text <"$TEMBRELA_ROOT/packaging/ПРОЧЕТИ.txt" >"$staging/ПРОЧЕТИ.txt"
     mkdir -p "$dist"
     zip="$dist/tembrela-$version-windows-x64.zip"
     msi="$dist/tembrela-$version-x64.msi"
     rm -f "$zip" "$msi"
 
-    # The zip is described entry by entry, in a fixed order and with fixed
-    # modes, owners and the source's date: read from the disk, bsdtar would
-    # also store each file's access and change times. It marks the Cyrillic
-    # name as UTF-8, which Explorer reads; Info-ZIP here leaves it to be
-    # read in the DOS code page.
-    local date
-    date="$(source_date_epoch)"
-    {
-        echo "#mtree"
-        echo "$folder type=dir mode=0755 uid=0 gid=0 time=$date"
-        for file in LICENSE.txt tembrela.exe ПРОЧЕТИ.txt РЪКОВОДСТВО.txt; do
-            mode=0644
-            [ "$file" != tembrela.exe ] || mode=0755
-            echo "$(mtree_name "$folder/$file") type=file mode=$mode uid=0 gid=0 time=$date" \
-                "contents=$(mtree_name "$staging/$file")"
-        done
-    } | TZ=UTC bsdtar --format zip -cf "$zip" @-
+    write_zip "$zip" "$staging"
 
     # The MSI's cabinet dates each file by its time on disk.
     cp "$windows/tembrela.ico" "$staging/"

@@ -6,6 +6,8 @@
 #include "statement.h"
 #include "voicecode.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void statementWordsItsLines_data();
     void statementWordsItsLines();
     void statementListsTheCatalogue();
+    void answerKeysMatchTheCatalogue_data();
+    void answerKeysMatchTheCatalogue();
 };
 
 void TestCatalogue::hasTwentyTwoPairedRows()
@@ -223,6 +227,52 @@ void TestCatalogue::statementListsTheCatalogue()
     QVERIFY(standard[6].contains(QStringLiteral(", Енрико Карузо, Камен Чанев, ")));
     QVERIFY(standard[6].endsWith(QStringLiteral(", Чечилия Бартоли.")));
     QCOMPARE(standard[6].count(QStringLiteral(", ")), 21);
+}
+
+void TestCatalogue::answerKeysMatchTheCatalogue_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addRow("guide") << QStringLiteral(TEMBRELA_GUIDE);
+#ifdef TEMBRELA_ANSWER_KEY_TEXT
+    QTest::addRow("printed_key") << QStringLiteral(TEMBRELA_ANSWER_KEY_TEXT);
+#endif
+}
+
+// A key's line names a performer and then a voice; other lines that name a
+// performer (examples of the quiz's verdicts) give the voice first.
+void TestCatalogue::answerKeysMatchTheCatalogue()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const quiz::Catalogue &catalogue = quiz::standardCatalogue();
+    QStringList performers;
+    QStringList expected;
+    for (std::size_t row = 0; row < catalogue.names().size(); ++row) {
+        const std::optional<quiz::VoiceKind> voice =
+            quiz::voiceKindFromCode(catalogue.codes()[row]);
+        QVERIFY(voice.has_value());
+        performers << qs(catalogue.names()[row]).trimmed();
+        expected << performers.last() + QStringLiteral(": ")
+                        + qs(quiz::VoiceCaptions[static_cast<std::size_t>(*voice)]);
+    }
+    QStringList captions;
+    for (std::u16string_view caption : quiz::VoiceCaptions)
+        captions << qs(caption);
+    const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList found;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        for (const QString &performer : std::as_const(performers)) {
+            const qsizetype at = line.indexOf(performer);
+            if (at < 0)
+                continue;
+            QStringList voices = line.mid(at + performer.size()).split(notLetters);
+            voices.removeIf([&captions](const QString &word) { return !captions.contains(word); });
+            if (!voices.isEmpty())
+                found << performer + QStringLiteral(": ") + voices.join(u", ");
+        }
+    }
+    QCOMPARE(found, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
