@@ -6,11 +6,13 @@
 # (stack protector, _FORTIFY_SOURCE, format checks, -z relro -z now; PIE is
 # the compiler's default). Its optimisation and debug flags are left out,
 # as the build type sets those, and so is its file-prefix map, which the
-# build sets itself. Debian 13's dpkg adds stack-clash and control-flow
-# protection, Debian 12's does not: both are added where the compiler has
-# them, so the two build the same protections. The sanitizer build checks
-# other faults and stays as it is, and a build without optimisation (Debug,
-# or no build type) cannot have _FORTIFY_SOURCE.
+# build sets itself. Where dpkg-buildflags is missing, as on Fedora or
+# Arch, the same set is named here, as GCC and clang both spell it. Debian
+# 13's dpkg adds stack-clash and control-flow protection, Debian 12's does
+# not: both are added where the compiler has them, so the two build the
+# same protections. The sanitizer build checks other faults and stays as it
+# is, and a build without optimisation (Debug, or no build type) cannot
+# have _FORTIFY_SOURCE.
 if(TEMBRELA_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     set(TEMBRELA_HARDENED OFF)
     return()
@@ -18,19 +20,24 @@ endif()
 set(TEMBRELA_HARDENED ON)
 
 find_program(TEMBRELA_DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT TEMBRELA_DPKG_BUILDFLAGS)
-    message(FATAL_ERROR "dpkg-buildflags, from the package dpkg-dev, gives the hardening flags")
+if(EXISTS "${TEMBRELA_DPKG_BUILDFLAGS}")
+    set(TEMBRELA_HARDENING_SOURCE dpkg-buildflags)
+    set(TEMBRELA_BUILDFLAGS_ENV
+        "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+        "DEB_CXXFLAGS_MAINT_STRIP=-g -O2")
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env ${TEMBRELA_BUILDFLAGS_ENV}
+                    ${TEMBRELA_DPKG_BUILDFLAGS} --get ${kind}
+            OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(TEMBRELA_${kind} UNIX_COMMAND "${flags}")
+    endforeach()
+else()
+    set(TEMBRELA_HARDENING_SOURCE "the compiler's own flags")
+    set(TEMBRELA_CPPFLAGS -Wdate-time -D_FORTIFY_SOURCE=2)
+    set(TEMBRELA_CXXFLAGS -fstack-protector-strong -Wformat -Werror=format-security)
+    set(TEMBRELA_LDFLAGS -Wl,-z,relro -Wl,-z,now)
 endif()
-set(TEMBRELA_BUILDFLAGS_ENV
-    "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
-    "DEB_CXXFLAGS_MAINT_STRIP=-g -O2")
-foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env ${TEMBRELA_BUILDFLAGS_ENV}
-                ${TEMBRELA_DPKG_BUILDFLAGS} --get ${kind}
-        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    separate_arguments(TEMBRELA_${kind} UNIX_COMMAND "${flags}")
-endforeach()
 
 include(CheckCXXCompilerFlag)
 foreach(flag -fstack-clash-protection -fcf-protection)
@@ -42,6 +49,6 @@ foreach(flag -fstack-clash-protection -fcf-protection)
 endforeach()
 
 string(REPLACE ";" " " shown "${TEMBRELA_CPPFLAGS};${TEMBRELA_CXXFLAGS};${TEMBRELA_LDFLAGS}")
-message(STATUS "Hardening: ${shown}")
+message(STATUS "Hardening, from ${TEMBRELA_HARDENING_SOURCE}: ${shown}")
 add_compile_options(${TEMBRELA_CPPFLAGS} ${TEMBRELA_CXXFLAGS})
 add_link_options(${TEMBRELA_LDFLAGS})

@@ -29,8 +29,10 @@ struct PerformerRow
 };
 
 // Two parallel text columns, as the hidden master lists hold them. Refuses
-// at construction what the lists could not carry: columns of unequal length,
-// or more rows than a 16-bit row number addresses.
+// at construction what the lists could not carry: columns of unequal length
+// (std::invalid_argument), or more rows than a 16-bit row number addresses
+// (std::length_error). Nothing catches either: a catalogue built wrong stops
+// the program with its message.
 class Catalogue
 {
 public:
