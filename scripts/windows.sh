@@ -83,7 +83,7 @@ package_windows() {
 
     # The MSI's cabinet dates each file by its time on disk.
     cp "$windows/tembrela.ico" "$staging/"
-    touch --no-dereference --date="@$date" "$staging"/*
+    touch --no-dereference --date="@$(source_date_epoch)" "$staging"/*
     "$windows/build-msi.sh" "$version" "$staging" "$msi" >&2
     printf '%s\n' "$zip" "$msi"
 }
