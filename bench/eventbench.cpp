@@ -15,6 +15,7 @@
 #include "performerlist.h"
 #include "stats.h"
 #include "tembrelawindow.h"
+#include "utf16text.h"
 #include "voiceoption.h"
 
 #include <QApplication>
@@ -46,11 +47,6 @@ constexpr int PicksPerGame = 22;
 {
     std::fprintf(stderr, "%s\n", what);
     std::exit(1);
-}
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 quiz::Catalogue syntheticCatalogue(int rows)

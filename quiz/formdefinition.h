@@ -22,6 +22,8 @@ struct TwipsRect
 };
 
 inline constexpr int TwipsPerPixel = 15;
+// A point is a 72nd of an inch, as a twip is a 1440th.
+inline constexpr int TwipsPerPoint = 20;
 
 inline constexpr TwipsRect FormRect{0, 0, 6960, 5175};
 inline constexpr TwipsRect TitleRect{1440, 0, 3975, 375};

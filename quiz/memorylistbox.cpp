@@ -12,6 +12,14 @@
 
 namespace quiz {
 
+namespace {
+
+// A selection no row number matches, so that whichever row is selected
+// next counts as a change.
+constexpr std::int16_t ForgottenSelection = -2;
+
+} // namespace
+
 MemoryListBox::MemoryListBox(std::string name)
     : m_name(std::move(name))
 {
@@ -72,7 +80,7 @@ void MemoryListBox::RemoveItem(std::int16_t row)
     } else if (m_selection == row) {
         // The selected row is gone; the next one (or the new last) takes its
         // place, a new selection in all but number.
-        m_selection = -2;
+        m_selection = ForgottenSelection;
         changeSelection(std::min(row, static_cast<std::int16_t>(ListCount() - 1)), false);
     }
 }

@@ -6,6 +6,7 @@
 #include "logbox.h"
 #include "performerlist.h"
 #include "tembrelawindow.h"
+#include "utf16text.h"
 #include "voiceoption.h"
 
 #include <QAccessible>
@@ -22,11 +23,6 @@
 #include <memory>
 
 namespace {
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Node
 {

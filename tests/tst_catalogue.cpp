@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "formtexts.h"
 #include "statement.h"
+#include "utf16text.h"
 #include "voicecode.h"
 
 #include <QFile>
@@ -12,15 +13,6 @@
 #include <QTest>
 
 #include <stdexcept>
-
-namespace {
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 class TestCatalogue : public QObject
 {

@@ -5,6 +5,7 @@
 #include "memorysurface.h"
 #include "statement.h"
 #include "tembrela.h"
+#include "utf16text.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList rowsOf(const quiz::MemoryListBox &list)
 {

@@ -7,6 +7,7 @@
 #include "performerlist.h"
 #include "statement.h"
 #include "tembrelawindow.h"
+#include "utf16text.h"
 #include "voiceframe.h"
 #include "voiceoption.h"
 
@@ -21,11 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList catalogueNames()
 {

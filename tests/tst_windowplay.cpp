@@ -22,11 +22,6 @@ std::vector<WindowEvent> randomGame(std::uint64_t seed)
     return events;
 }
 
-WindowEvent key(std::uint32_t stroke)
-{
-    return {WindowEvent::Key, stroke, 0};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<WindowEvent>)
@@ -83,20 +78,18 @@ void TestWindowPlay::scriptedGames_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<std::vector<WindowEvent>>("events");
 
-    // Keys by their place in the driver's table: 0 Tab, 6 Home, 7 End,
-    // 9 PageDown, 10 Space, 11 Return, 12 keypad Enter, 13 to 16 the keys 1 to 4.
     QTest::addRow("largest_catalogue_both_ends_by_keyboard")
         << "numbered" << 32767
-        << std::vector<WindowEvent>{key(0),
-                                    key(7),
-                                    key(15),
-                                    key(10),
-                                    key(6),
-                                    key(13),
-                                    key(11),
-                                    key(9),
-                                    key(14),
-                                    key(12),
+        << std::vector<WindowEvent>{WindowEvent::key(Qt::Key_Tab),
+                                    WindowEvent::key(Qt::Key_End),
+                                    WindowEvent::key(Qt::Key_3),
+                                    WindowEvent::key(Qt::Key_Space),
+                                    WindowEvent::key(Qt::Key_Home),
+                                    WindowEvent::key(Qt::Key_1),
+                                    WindowEvent::key(Qt::Key_Return),
+                                    WindowEvent::key(Qt::Key_PageDown),
+                                    WindowEvent::key(Qt::Key_2),
+                                    WindowEvent::key(Qt::Key_Enter, Qt::KeypadModifier),
                                     {WindowEvent::ClickRestart, 0, 17},
                                     {WindowEvent::ClickOption, 3, 4242},
                                     {WindowEvent::ClickRow, 1, 99}};
@@ -105,30 +98,28 @@ void TestWindowPlay::scriptedGames_data()
     // click, and it used to pick nobody.
     QTest::addRow("second_press_of_double_click_picks")
         << "standard" << 22
-        << std::vector<WindowEvent>{
-               {WindowEvent::ClickRow, 2, 1000}, key(14), {WindowEvent::QuickSecondClick, 2, 1000}};
+        << std::vector<WindowEvent>{{WindowEvent::ClickRow, 2, 1000},
+                                    WindowEvent::key(Qt::Key_2),
+                                    {WindowEvent::QuickSecondClick, 2, 1000}};
     QTest::addRow("double_click_answers_once")
         << "standard" << 22
-        << std::vector<WindowEvent>{key(16),
+        << std::vector<WindowEvent>{WindowEvent::key(Qt::Key_4),
                                     {WindowEvent::DoubleClickRow, 0, 500},
                                     {WindowEvent::DoubleClickRow, 0, 500}};
     QTest::addRow("empty_catalogue_ignores_everything")
-        << "numbered" << 0 << std::vector<WindowEvent>{key(0),
-                                                       key(13),
-                                                       key(10),
-                                                       {WindowEvent::ClickRow, 0, 3},
-                                                       {WindowEvent::ClickListSpace, 0, 3},
-                                                       key(0),
-                                                       key(10)};
+        << "numbered" << 0
+        << std::vector<WindowEvent>{
+               WindowEvent::key(Qt::Key_Tab),       WindowEvent::key(Qt::Key_1),
+               WindowEvent::key(Qt::Key_Space),     {WindowEvent::ClickRow, 0, 3},
+               {WindowEvent::ClickListSpace, 0, 3}, WindowEvent::key(Qt::Key_Tab),
+               WindowEvent::key(Qt::Key_Space)};
     QTest::addRow("one_row_played_out_and_restarted")
         << "numbered" << 1
-        << std::vector<WindowEvent>{{WindowEvent::ClickOption, 0, 1},
-                                    {WindowEvent::ClickRow, 0, 1},
-                                    {WindowEvent::ClickListSpace, 0, 1},
-                                    {WindowEvent::ClickRestart, 0, 1},
-                                    key(14),
-                                    key(0),
-                                    key(10)};
+        << std::vector<WindowEvent>{
+               {WindowEvent::ClickOption, 0, 1},    {WindowEvent::ClickRow, 0, 1},
+               {WindowEvent::ClickListSpace, 0, 1}, {WindowEvent::ClickRestart, 0, 1},
+               WindowEvent::key(Qt::Key_2),         WindowEvent::key(Qt::Key_Tab),
+               WindowEvent::key(Qt::Key_Space)};
 }
 
 void TestWindowPlay::scriptedGames()

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -297,6 +298,17 @@ std::optional<std::string> compare(TembrelaWindow &window, const QuizModel &mode
 }
 
 } // namespace
+
+WindowEvent WindowEvent::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const auto stroke =
+        std::find_if(keyStrokes.begin(), keyStrokes.end(), [&](const KeyStroke &known) {
+            return known.key == key && known.modifiers == modifiers;
+        });
+    if (stroke == keyStrokes.end())
+        qFatal("WindowEvent::key: the random play sends no such key");
+    return {Key, static_cast<std::uint32_t>(stroke - keyStrokes.begin()), 0};
+}
 
 WindowEvent WindowEvent::random(std::mt19937_64 &random)
 {

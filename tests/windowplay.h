@@ -5,6 +5,8 @@
 
 #include "quizmodel.h"
 
+#include <Qt>
+
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -36,6 +38,8 @@ struct WindowEvent
     std::uint32_t b;
 
     static WindowEvent random(std::mt19937_64 &random);
+    // The key as the random play sends it, named as Qt names it.
+    static WindowEvent key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     std::string describe() const;
 };
 

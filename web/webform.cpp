@@ -102,7 +102,8 @@ val createForm()
     body.call<void>("insertAdjacentHTML", val("afterbegin"), markup);
     val container = document().call<val>("getElementById", val("form"));
     const val style = container["style"];
-    style.call<void>("setProperty", val("--font-px"), number(form::FontPoints * 96 / 72));
+    style.call<void>("setProperty", val("--font-px"),
+                     number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel));
     style.call<void>("setProperty", val("--box-border"), rgb(form::BoxBorder));
     style.call<void>("setProperty", val("--focus-border"), rgb(form::FocusBorder));
     // The form's own fill is the page's.

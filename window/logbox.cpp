@@ -3,6 +3,8 @@
 
 #include "logbox.h"
 
+#include "utf16text.h"
+
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -10,7 +12,7 @@ namespace {
 
 QString shown(std::u16string_view text)
 {
-    QString lines = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    QString lines = qs(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
 }

@@ -3,6 +3,7 @@
 
 #include "performerlist.h"
 
+#include "catalogue.h"
 #include "cursordelegate.h"
 #include "runtimeerror.h"
 
@@ -38,8 +39,9 @@ void PerformerList::Clear()
 
 void PerformerList::AddItem(const std::u16string &text)
 {
-    if (count() >= 32767)
-        quiz::raiseRunTimeError("List1(0).AddItem: the list is full (32767 rows)");
+    if (count() >= static_cast<int>(quiz::Catalogue::MaxRows))
+        quiz::raiseRunTimeError("List1(0).AddItem: the list is full ("
+                                + std::to_string(quiz::Catalogue::MaxRows) + " rows)");
     addItem(QString::fromStdU16String(text));
     // The cursor rests on a row from the start: a screen reader names the
     // row under it when the learner enters the list.

@@ -15,6 +15,7 @@
 #include "runtimeerror.h"
 #include "scaledstyle.h"
 #include "statement.h"
+#include "utf16text.h"
 #include "voiceframe.h"
 #include "voiceoption.h"
 
@@ -30,11 +31,6 @@
 #include <utility>
 
 namespace {
-
-QString qs(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int FocusBorderPixels = 2;
 
