@@ -187,7 +187,8 @@ void TestWindow::startState()
     QCOMPARE(window->voiceFrame()->title(), QStringLiteral("Вид певчески глас"));
     QCOMPARE(window->restartButton()->text(), QStringLiteral("Изчисти"));
 
-    // The icon is built from raw pixels: a wrong channel order shows here.
+    // The icon is the desktop entry's 32-pixel picture, read from the
+    // window's resources.
     const QIcon icon = window->windowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
     const QImage iconImage = icon.pixmap(32, 32).toImage();

@@ -3,12 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Draws the program's icon, two beamed quavers on the form's orange: the
-32 x 32 window icon of at most 256 colours, written as a C++ header of
-ARGB pixels (the window builds its icon from them without decoding an
-image file, which would load every image format plugin at start-up), the
-PNG files of every size the desktop entry installs, and the Windows .ico
-that Explorer and the Start menu show, whose 32 x 32 image holds the same
-pixels as the window icon.
+PNG files of every size the desktop entry installs, the 32 x 32 one of at
+most 256 colours, which the window also shows, and the Windows .ico that
+Explorer and the Start menu show, whose 32 x 32 image holds the same
+pixels.
 
 Run from the repository root: python3 tools/make-icons.py
 The web page's build imports it for the larger icons an installed web app
@@ -145,25 +143,8 @@ def write_ico(path, images):
         f.write(out)
 
 
-def write_header(path, pixels):
-    size = len(pixels)
-    colours = {p for row in pixels for p in row}
-    assert len(colours) <= 256, len(colours)
-    values = [f"0x{a:02x}{r:02x}{g:02x}{b:02x}" for row in pixels for (r, g, b, a) in row]
-    lines = [", ".join(values[i:i + 8]) for i in range(0, len(values), 8)]
-    with open(path, "w") as f:
-        f.write("#pragma once\n\n")
-        f.write("// Written by tools/make-icons.py; edit the drawing there.\n\n")
-        f.write(f"inline constexpr int FormIconSize = {size};\n\n")
-        f.write("// Unpremultiplied 0xAARRGGBB, row by row from the top.\n")
-        f.write(f"inline constexpr unsigned int FormIconPixels[{size * size}] = {{\n")
-        f.write("".join(f"    {line},\n" for line in lines))
-        f.write("};\n")
-
-
 def write_desktop_icons():
     window_icon = render(32, levels=6)
-    write_header("window/formicon.h", window_icon)
     write_png("packaging/icons/tembrela-32.png", window_icon, palette=True)
     large = {size: render(size, samples=4) for size in (48, 64, 128, 256)}
     for size, pixels in large.items():

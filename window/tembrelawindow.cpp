@@ -6,7 +6,6 @@
 #include "announcer.h"
 #include "appearance.h"
 #include "catalogue.h"
-#include "formicon.h"
 #include "formlayout.h"
 #include "formtexts.h"
 #include "news.h"
@@ -20,6 +19,7 @@
 #include "voiceoption.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,9 +36,11 @@ constexpr int FocusBorderPixels = 2;
 
 QIcon formIcon()
 {
-    const QImage image(reinterpret_cast<const uchar *>(FormIconPixels), FormIconSize, FormIconSize,
-                       QImage::Format_ARGB32);
-    return QIcon(QPixmap::fromImage(image));
+    // Qt's own PNG decoder, asked by name: a reader left to find one loads
+    // every image format plugin at start-up to ask it first.
+    QImageReader reader(QStringLiteral(":/icons/tembrela-32.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace
