@@ -17,6 +17,7 @@
 #include "tembrelawindow.h"
 #include "utf16text.h"
 #include "voiceoption.h"
+#include "windowparts.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -87,9 +88,9 @@ std::unique_ptr<TembrelaWindow> openQuiz(const quiz::Catalogue &catalogue)
 
 Form quizForm(TembrelaWindow &window, int rows)
 {
-    Form form{&window, {}, window.performerList(), window.restartButton(), rows};
+    Form form{&window, {}, performerList(window), restartButton(window), rows};
     for (std::size_t k = 0; k < form.options.size(); ++k)
-        form.options[k] = window.voiceOption(int(k));
+        form.options[k] = voiceOption(window, int(k));
     return form;
 }
 

@@ -6,6 +6,7 @@
 #include "logbox.h"
 #include "performerlist.h"
 #include "tembrelawindow.h"
+#include "windowparts.h"
 #include "utf16text.h"
 #include "voiceoption.h"
 
@@ -93,7 +94,7 @@ private:
 
     void pickFirstRow()
     {
-        PerformerList *list = window->performerList();
+        PerformerList *list = performerList(*window);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
     }
@@ -169,7 +170,7 @@ void TestAccessibility::controlsHaveBulgarianNames()
 
 void TestAccessibility::listOffersTheGameRows()
 {
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->performerList());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(performerList(*window));
     QStringList rows;
     for (int i = 0; i < list->childCount(); ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
@@ -180,7 +181,7 @@ void TestAccessibility::listOffersTheGameRows()
         catalogue << qs(name);
     QCOMPARE(rows, catalogue);
 
-    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(window->logBox());
+    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(logBox(*window));
     QVERIFY(log->state().readOnly);
     QVERIFY(log->textInterface()->text(0, 20).startsWith(QStringLiteral("Да се реализира")));
 
@@ -209,7 +210,7 @@ void TestAccessibility::optionsReportTheirChosenState()
         return states;
     };
     QCOMPARE(checked(), (QList<bool>{false, false, false, false}));
-    QTest::mouseClick(window->voiceOption(2), Qt::LeftButton);
+    QTest::mouseClick(voiceOption(*window, 2), Qt::LeftButton);
     QCOMPARE(checked(), (QList<bool>{false, false, true, false}));
     pickFirstRow();
     QCOMPARE(checked(), (QList<bool>{false, false, false, false}));
@@ -217,8 +218,8 @@ void TestAccessibility::optionsReportTheirChosenState()
 
 void TestAccessibility::verdictIsAnnounced()
 {
-    PerformerList *list = window->performerList();
-    QTest::mouseClick(window->voiceOption(3), Qt::LeftButton);
+    PerformerList *list = performerList(*window);
+    QTest::mouseClick(voiceOption(*window, 3), Qt::LeftButton);
     discardEvents();
     pickFirstRow();
     QCOMPARE(QApplication::focusWidget(), list);
@@ -229,7 +230,7 @@ void TestAccessibility::verdictIsAnnounced()
 
     bool logChangeSent = false;
     for (QAccessibleEvent *event : QTestAccessibility::events())
-        if (event->object() == window->logBox() && event->type() == QAccessible::TextInserted)
+        if (event->object() == logBox(*window) && event->type() == QAccessible::TextInserted)
             logChangeSent |=
                 static_cast<QAccessibleTextInsertEvent *>(event)->textInserted().startsWith(
                     QStringLiteral("Вярно тенор: Алфредо Краус"));
@@ -243,7 +244,7 @@ void TestAccessibility::verdictIsAnnounced()
 
 void TestAccessibility::choiceAndRestartAreAnnounced()
 {
-    PerformerList *list = window->performerList();
+    PerformerList *list = performerList(*window);
     list->setFocus();
     discardEvents();
     QTest::keyClick(list, Qt::Key_3);
@@ -251,13 +252,13 @@ void TestAccessibility::choiceAndRestartAreAnnounced()
     QTest::keyClick(list, Qt::Key_End);
 
     // A focused option speaks for itself: no news is added to it.
-    window->voiceOption(0)->setFocus();
+    voiceOption(*window, 0)->setFocus();
     discardEvents();
-    QTest::keyClick(window->voiceOption(0), Qt::Key_Space);
-    QVERIFY(window->voiceOption(0)->isChecked());
+    QTest::keyClick(voiceOption(*window, 0), Qt::Key_Space);
+    QVERIFY(voiceOption(*window, 0)->isChecked());
     QCOMPARE(notificationsSent(), QStringList());
 
-    QPushButton *restart = window->restartButton();
+    QPushButton *restart = restartButton(*window);
     restart->setFocus();
     discardEvents();
     QTest::keyClick(restart, Qt::Key_Space);

@@ -5,6 +5,7 @@
 #include "logbox.h"
 #include "performerlist.h"
 #include "tembrelawindow.h"
+#include "windowparts.h"
 #include "voiceframe.h"
 #include "voiceoption.h"
 
@@ -32,11 +33,11 @@ private:
 
     QHash<QString, QWidget *> controls() const
     {
-        return {{"title", window->titleLabel()},         {"frame", window->voiceFrame()},
-                {"option0", window->voiceOption(0)},     {"option1", window->voiceOption(1)},
-                {"option2", window->voiceOption(2)},     {"option3", window->voiceOption(3)},
-                {"heading", window->performerHeading()}, {"list", window->performerList()},
-                {"restart", window->restartButton()},    {"log", window->logBox()}};
+        return {{"title", titleLabel(*window)},         {"frame", voiceFrame(*window)},
+                {"option0", voiceOption(*window, 0)},   {"option1", voiceOption(*window, 1)},
+                {"option2", voiceOption(*window, 2)},   {"option3", voiceOption(*window, 3)},
+                {"heading", performerHeading(*window)}, {"list", performerList(*window)},
+                {"restart", restartButton(*window)},    {"log", logBox(*window)}};
     }
 
     void addSizes()
@@ -199,11 +200,11 @@ void TestScaling::coloursStayExact()
     if (const QByteArray path = qgetenv("TEMBRELA_SCREENSHOT");
         !path.isEmpty() && QByteArray(QTest::currentDataTag()) == "designed_form_corner"
         && ratio == 1.0) {
-        QTest::mouseClick(window->voiceOption(3), Qt::LeftButton);
-        PerformerList *list = window->performerList();
+        QTest::mouseClick(voiceOption(*window, 3), Qt::LeftButton);
+        PerformerList *list = performerList(*window);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
-        QTest::mouseClick(window->voiceOption(2), Qt::LeftButton);
+        QTest::mouseClick(voiceOption(*window, 2), Qt::LeftButton);
         QVERIFY(window->grab().save(QString::fromLocal8Bit(path)));
     }
 }
@@ -221,7 +222,7 @@ void TestScaling::fontGrowsWithTheForm()
     for (QWidget *widget : controls())
         QCOMPARE(widget->font().pointSizeF(), 12.0 * scale);
     // The option mark and the scroll bars grow too, in proportion.
-    const int extent = window->performerList()->verticalScrollBar()->width();
+    const int extent = performerList(*window)->verticalScrollBar()->width();
     QVERIFY2(qAbs(extent - 16 * scale) <= 2 * scale, qPrintable(QString::number(extent)));
 }
 

@@ -7,6 +7,7 @@
 #include "performerlist.h"
 #include "statement.h"
 #include "tembrelawindow.h"
+#include "windowparts.h"
 #include "utf16text.h"
 #include "voiceframe.h"
 #include "voiceoption.h"
@@ -59,8 +60,8 @@ class TestWindow : public QObject
 private:
     std::unique_ptr<TembrelaWindow> window;
 
-    QString log() const { return qs(window->logBox()->Text()); }
-    PerformerList *list() const { return window->performerList(); }
+    QString log() const { return qs(logBox(*window)->Text()); }
+    PerformerList *list() const { return performerList(*window); }
 
     QStringList shownNames() const
     {
@@ -74,7 +75,7 @@ private:
     {
         int chosen = -1;
         for (int k = 0; k < 4; ++k) {
-            if (window->voiceOption(k)->isChecked()) {
+            if (voiceOption(*window, k)->isChecked()) {
                 if (chosen != -1)
                     return -2; // two at once: never right
                 chosen = k;
@@ -85,7 +86,7 @@ private:
 
     void clickOption(int voice, int xFromRight)
     {
-        VoiceOption *option = window->voiceOption(voice);
+        VoiceOption *option = voiceOption(*window, voice);
         QTest::mouseClick(option, Qt::LeftButton, {},
                           QPoint(option->width() - xFromRight, option->height() / 2));
     }
@@ -168,24 +169,24 @@ void TestWindow::startState()
 {
     const QString statement = qs(quiz::exerciseStatement(quiz::standardCatalogue()));
     QCOMPARE(log(), statement);
-    QCOMPARE(window->logBox()->toPlainText(), QString(statement).replace(crLf, "\n"));
-    QVERIFY(window->logBox()->verticalScrollBar()->isVisible());
-    QVERIFY(window->logBox()->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(window->logBox()->verticalScrollBar()->value(), 0);
+    QCOMPARE(logBox(*window)->toPlainText(), QString(statement).replace(crLf, "\n"));
+    QVERIFY(logBox(*window)->verticalScrollBar()->isVisible());
+    QVERIFY(logBox(*window)->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(logBox(*window)->verticalScrollBar()->value(), 0);
 
     QCOMPARE(shownNames(), catalogueNames());
     QCOMPARE(list()->verticalScrollBar()->value(), 0);
     QCOMPARE(list()->selectedItems().size(), 0);
     QCOMPARE(chosenOption(), -1);
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(window->voiceOption(k)->text(), captions[k]);
-    QCOMPARE(QApplication::focusWidget(), window->logBox());
+        QCOMPARE(voiceOption(*window, k)->text(), captions[k]);
+    QCOMPARE(QApplication::focusWidget(), logBox(*window));
 
     QCOMPARE(window->windowTitle(), QStringLiteral("https://www.example.org Тесирона"));
-    QCOMPARE(window->titleLabel()->text(), QStringLiteral("Тембрела"));
-    QCOMPARE(window->performerHeading()->text(), QStringLiteral("Име на изпълнител"));
-    QCOMPARE(window->voiceFrame()->title(), QStringLiteral("Вид певчески глас"));
-    QCOMPARE(window->restartButton()->text(), QStringLiteral("Изчисти"));
+    QCOMPARE(titleLabel(*window)->text(), QStringLiteral("Тембрела"));
+    QCOMPARE(performerHeading(*window)->text(), QStringLiteral("Име на изпълнител"));
+    QCOMPARE(voiceFrame(*window)->title(), QStringLiteral("Вид певчески глас"));
+    QCOMPARE(restartButton(*window)->text(), QStringLiteral("Изчисти"));
 
     // The icon is the desktop entry's 32-pixel picture, read from the
     // window's resources.
@@ -202,10 +203,10 @@ void TestWindow::startState()
 
 void TestWindow::fontIsTheFormFont()
 {
-    const QList<QWidget *> controls{window->titleLabel(),       window->voiceFrame(),
-                                    window->voiceOption(0),     window->voiceOption(3),
-                                    window->performerHeading(), list(),
-                                    window->restartButton(),    window->logBox()};
+    const QList<QWidget *> controls{titleLabel(*window),       voiceFrame(*window),
+                                    voiceOption(*window, 0),   voiceOption(*window, 3),
+                                    performerHeading(*window), list(),
+                                    restartButton(*window),    logBox(*window)};
     for (QWidget *control : controls) {
         // Times New Roman is asked for wherever it is installed.
         QCOMPARE(control->font().family(), QFontDatabase::hasFamily("Times New Roman")
@@ -241,10 +242,9 @@ void TestWindow::wholeGameByMouse()
         QVERIFY(!shownNames().contains(name));
         QCOMPARE(chosenOption(), -1);
         QCOMPARE(list()->selectedItems().size(), 0);
-        QCOMPARE(window->logBox()->verticalScrollBar()->value(), 0);
-        QCOMPARE(window->logBox()->toPlainText().section(u'\n', 0, 0),
-                 expected.section(crLf, 0, 0));
-        QCOMPARE(window->logBox()->toPlainText(), QString(log()).replace(crLf, "\n"));
+        QCOMPARE(logBox(*window)->verticalScrollBar()->value(), 0);
+        QCOMPARE(logBox(*window)->toPlainText().section(u'\n', 0, 0), expected.section(crLf, 0, 0));
+        QCOMPARE(logBox(*window)->toPlainText(), QString(log()).replace(crLf, "\n"));
     }
     QCOMPARE(list()->count(), 0);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, QPoint(20, 20)); // empty list
@@ -296,7 +296,7 @@ void TestWindow::keyboardOnlyGame()
 
     // Into the option group: arrows move and choose, each reported as a click.
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->restartButton());
+    QCOMPARE(QApplication::focusWidget(), restartButton(*window));
     press(Qt::Key_Tab);
     QVERIFY(qobject_cast<VoiceOption *>(QApplication::focusWidget()));
     press(Qt::Key_Space);
@@ -309,7 +309,7 @@ void TestWindow::keyboardOnlyGame()
 
     // Back to the button by Shift+Tab; Space restarts.
     QWidget *focus = QApplication::focusWidget();
-    while (QApplication::focusWidget() != window->restartButton()) {
+    while (QApplication::focusWidget() != restartButton(*window)) {
         press(Qt::Key_Backtab);
         QVERIFY(QApplication::focusWidget() != focus);
     }
@@ -373,14 +373,14 @@ void TestWindow::arrowsStepRoundTheVoices()
     QFETCH(int, key);
     QFETCH(int, to);
 
-    VoiceOption *start = window->voiceOption(from);
+    VoiceOption *start = voiceOption(*window, from);
     start->setFocus(Qt::TabFocusReason);
     if (chosen)
         press(Qt::Key_Space);
     QCOMPARE(chosenOption(), chosen ? from : -1);
-    QSignalSpy clicks(window->voiceOption(to), &QAbstractButton::clicked);
+    QSignalSpy clicks(voiceOption(*window, to), &QAbstractButton::clicked);
     press(Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), window->voiceOption(to));
+    QCOMPARE(QApplication::focusWidget(), voiceOption(*window, to));
     QCOMPARE(chosenOption(), to);
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(window->form().chosenVoice(), to);
@@ -388,12 +388,12 @@ void TestWindow::arrowsStepRoundTheVoices()
 
 void TestWindow::numberKeysChooseFromAnywhere()
 {
-    QSignalSpy clicks(window->voiceOption(2), &QAbstractButton::clicked);
-    QCOMPARE(QApplication::focusWidget(), window->logBox());
+    QSignalSpy clicks(voiceOption(*window, 2), &QAbstractButton::clicked);
+    QCOMPARE(QApplication::focusWidget(), logBox(*window));
     press(Qt::Key_3);
     QCOMPARE(chosenOption(), 2);
     QCOMPARE(clicks.size(), 1);
-    window->restartButton()->setFocus();
+    restartButton(*window)->setFocus();
     press(Qt::Key_1);
     QCOMPARE(chosenOption(), 0);
     press(Qt::Key_5); // no fifth voice
@@ -411,9 +411,9 @@ void TestWindow::restartInMidGame()
     press(Qt::Key_End);
     QVERIFY(list()->verticalScrollBar()->value() > 0);
 
-    QTest::mouseClick(window->restartButton(), Qt::LeftButton);
+    QTest::mouseClick(restartButton(*window), Qt::LeftButton);
     QCOMPARE(log(), QStringLiteral("Нов избор"));
-    QCOMPARE(window->logBox()->toPlainText(), QStringLiteral("Нов избор"));
+    QCOMPARE(logBox(*window)->toPlainText(), QStringLiteral("Нов избор"));
     QCOMPARE(shownNames(), catalogueNames());
     QCOMPARE(list()->verticalScrollBar()->value(), 0);
     QCOMPARE(chosenOption(), -1);
@@ -467,7 +467,7 @@ void TestWindow::valueFalseIsSilent()
 {
     QList<QSignalSpy *> spies;
     for (int k = 0; k < 4; ++k)
-        spies << new QSignalSpy(window->voiceOption(k), &QAbstractButton::clicked);
+        spies << new QSignalSpy(voiceOption(*window, k), &QAbstractButton::clicked);
     clickOption(2, 5);
     QCOMPARE(spies[2]->size(), 1);
 
@@ -487,13 +487,13 @@ void TestWindow::valueFalseIsSilent()
 
 void TestWindow::logTextCanBeCopied()
 {
-    QCOMPARE(QApplication::focusWidget(), window->logBox());
+    QCOMPARE(QApplication::focusWidget(), logBox(*window));
     press(Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(window->logBox()->textCursor().hasSelection());
-    QCOMPARE(window->logBox()->textCursor().selectionStart(), 0);
+    QVERIFY(logBox(*window)->textCursor().hasSelection());
+    QCOMPARE(logBox(*window)->textCursor().selectionStart(), 0);
     press(Qt::Key_X); // read-only: typing changes nothing
     QCOMPARE(log(), qs(quiz::exerciseStatement(quiz::standardCatalogue())));
-    QCOMPARE(window->logBox()->toPlainText(), QString(log()).replace(crLf, "\n"));
+    QCOMPARE(logBox(*window)->toPlainText(), QString(log()).replace(crLf, "\n"));
 }
 
 void TestWindow::logShowsEachWrite_data()
@@ -519,7 +519,7 @@ void TestWindow::logShowsEachWrite()
 {
     QFETCH(QStringList, writes);
     QFETCH(QString, shown);
-    LogBox *box = window->logBox();
+    LogBox *box = logBox(*window);
     for (const QString &text : writes) {
         box->SetText(text.toStdU16String());
         QCOMPARE(qs(box->Text()), text);

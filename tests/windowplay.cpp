@@ -7,6 +7,7 @@
 #include "performerlist.h"
 #include "playcatalogues.h"
 #include "tembrelawindow.h"
+#include "windowparts.h"
 #include "text.h"
 #include "voiceoption.h"
 
@@ -87,7 +88,7 @@ private:
 
 PerformerList *Driver::list() const
 {
-    return m_window.performerList();
+    return performerList(m_window);
 }
 
 QWidget *Driver::viewport() const
@@ -141,10 +142,10 @@ Act Driver::keyAct(const KeyStroke &stroke) const
             return {Act::Pick, cursor};
         return {};
     }
-    if (focus == m_window.restartButton())
+    if (focus == restartButton(m_window))
         return space ? Act{Act::Restart} : Act{};
     for (int k = 0; k < 4; ++k) {
-        if (focus != m_window.voiceOption(k))
+        if (focus != voiceOption(m_window, k))
             continue;
         if (space)
             return {Act::Choose, k};
@@ -163,7 +164,7 @@ Act Driver::send(const WindowEvent &event)
     int row = -1;
     switch (event.kind) {
     case WindowEvent::ClickOption: {
-        VoiceOption *option = m_window.voiceOption(int(event.a % 4));
+        VoiceOption *option = voiceOption(m_window, int(event.a % 4));
         QTest::mouseClick(option, Qt::LeftButton, {}, pointIn(option->rect(), event.b));
         return {Act::Choose, int(event.a % 4)};
     }
@@ -226,11 +227,11 @@ Act Driver::send(const WindowEvent &event)
         return {};
     }
     case WindowEvent::ClickRestart:
-        QTest::mouseClick(m_window.restartButton(), Qt::LeftButton, {},
-                          pointIn(m_window.restartButton()->rect(), event.b));
+        QTest::mouseClick(restartButton(m_window), Qt::LeftButton, {},
+                          pointIn(restartButton(m_window)->rect(), event.b));
         return {Act::Restart};
     case WindowEvent::ClickLog: {
-        QWidget *log = m_window.logBox()->viewport();
+        QWidget *log = logBox(m_window)->viewport();
         QTest::mouseClick(log, Qt::LeftButton, {}, pointIn(log->rect(), event.b));
         return {};
     }
@@ -257,16 +258,16 @@ std::optional<std::string> compare(TembrelaWindow &window, const QuizModel &mode
     auto differs = [](const char *what, const std::string &actual, const std::string &expected) {
         return std::string(what) + ": window has " + actual + ", model has " + expected;
     };
-    const std::u16string log = window.logBox()->Text();
+    const std::u16string log = logBox(window)->Text();
     if (log != model.log())
         return differs("log", printable(log), printable(model.log()));
     QString shownLog = QString::fromStdU16String(model.log());
     shownLog.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (window.logBox()->toPlainText() != shownLog)
-        return differs("log on screen", printable(u16(window.logBox()->toPlainText())),
+    if (logBox(window)->toPlainText() != shownLog)
+        return differs("log on screen", printable(u16(logBox(window)->toPlainText())),
                        printable(u16(shownLog)));
 
-    PerformerList *list = window.performerList();
+    PerformerList *list = performerList(window);
     std::vector<std::u16string> shown;
     for (int row = 0; row < list->count(); ++row)
         shown.push_back(u16(list->item(row)->text()));
@@ -282,7 +283,7 @@ std::optional<std::string> compare(TembrelaWindow &window, const QuizModel &mode
 
     std::string checked;
     for (int k = 0; k < 4; ++k)
-        checked += window.voiceOption(k)->isChecked() ? char('0' + k) : '-';
+        checked += voiceOption(window, k)->isChecked() ? char('0' + k) : '-';
     std::string expected = "----";
     if (model.shownVoice() >= 0)
         expected[std::size_t(model.shownVoice())] = char('0' + model.shownVoice());
@@ -385,7 +386,7 @@ std::optional<std::string> WindowPlay::play(const std::vector<WindowEvent> &even
 {
     const quiz::Catalogue catalogue = playcatalogues::toCatalogue(m_catalogue);
     TembrelaWindow window(catalogue);
-    QuizModel model(m_catalogue, window.logBox()->Text());
+    QuizModel model(m_catalogue, logBox(window)->Text());
     window.raiseLoad();
     window.show();
     window.activateWindow();

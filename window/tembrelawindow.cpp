@@ -78,28 +78,36 @@ TembrelaWindow::~TembrelaWindow()
 
 void TembrelaWindow::createControls(const quiz::Catalogue &catalogue)
 {
+    // Named, so that tests and tools find each control as Qt's own do.
     m_title = new QLabel(qs(form::TitleText), this);
+    m_title->setObjectName(QStringLiteral("title"));
     m_title->setAlignment(Qt::AlignCenter);
     fillBackground(m_title, toColour(form::LabelFill));
 
     m_frame = new VoiceFrame(qs(form::FrameText), this);
+    m_frame->setObjectName(QStringLiteral("voices"));
     fillBackground(m_frame, toColour(form::FormFill));
     for (std::size_t k = 0; k < m_options.size(); ++k) {
         m_options[k] = new VoiceOption(qs(quiz::VoiceCaptions[k]), m_frame);
+        m_options[k]->setObjectName(QStringLiteral("voice%1").arg(k));
         fillBackground(m_options[k], toColour(form::OptionFill));
     }
 
     m_heading = new QLabel(qs(form::HeadingText), this);
+    m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignCenter);
     fillBackground(m_heading, toColour(form::LabelFill));
 
     m_performers = new PerformerList(this);
+    m_performers->setObjectName(QStringLiteral("performers"));
     m_performers->setAccessibleName(qs(form::HeadingText));
 
     m_restart = new QPushButton(qs(quiz::RestartCaption), this);
+    m_restart->setObjectName(QStringLiteral("restart"));
     keepTextReadable(m_restart, toColour(form::RestartFill));
 
     m_log = new LogBox(quiz::exerciseStatement(catalogue), this);
+    m_log->setObjectName(QStringLiteral("log"));
     m_log->setAccessibleName(qs(form::LogName));
     setAccessibleName(qs(form::WindowName));
     m_announcer = new Announcer(this);

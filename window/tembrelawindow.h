@@ -44,13 +44,6 @@ public:
     quiz::TextBox &Text1(std::int16_t index) override;
 
     const quiz::Tembrela &form() const { return m_form; }
-    PerformerList *performerList() const { return m_performers; }
-    VoiceOption *voiceOption(int index) const { return m_options.at(index); }
-    QPushButton *restartButton() const { return m_restart; }
-    LogBox *logBox() const { return m_log; }
-    QLabel *titleLabel() const { return m_title; }
-    QLabel *performerHeading() const { return m_heading; }
-    VoiceFrame *voiceFrame() const { return m_frame; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
