@@ -19,6 +19,9 @@ class HiddenLists
 public:
     explicit HiddenLists(const Catalogue &catalogue);
 
+    // The control array's indices run from 0 to this.
+    static constexpr std::int16_t LastIndex = 3;
+
     // List1(index), the front-end's own performer list being List1(0);
     // any other index stops the program.
     ListBox &List1(std::int16_t index, ListBox &performers);

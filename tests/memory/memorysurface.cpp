@@ -21,20 +21,21 @@ std::vector<std::u16string> voiceCaptions()
 } // namespace
 
 MemorySurface::MemorySurface(const Catalogue &catalogue)
-    : m_lists{MemoryListBox("List1(0)"), MemoryListBox("List1(1)"), MemoryListBox("List1(2)"),
-              MemoryListBox("List1(3)")}
+    : m_hidden(catalogue)
     , m_options(voiceCaptions())
     , m_log(exerciseStatement(catalogue))
 {
-    for (const std::u16string &name : catalogue.names())
-        m_lists[2].AddItem(name);
-    for (const std::u16string &code : catalogue.codes())
-        m_lists[3].AddItem(code);
 }
 
 ListBox &MemorySurface::List1(std::int16_t index)
 {
-    return m_lists[checkControl("List1", index, m_lists.size())];
+    return m_hidden.List1(index, m_performers);
+}
+
+// Every list here is in memory: the performers' own and the hidden ones.
+MemoryListBox &MemorySurface::memoryList(std::int16_t index)
+{
+    return dynamic_cast<MemoryListBox &>(List1(index));
 }
 
 OptionButton &MemorySurface::Option1(std::int16_t index)
@@ -51,10 +52,9 @@ TextBox &MemorySurface::Text1(std::int16_t index)
 void MemorySurface::attach(Tembrela &form, bool nestedEvents)
 {
     m_form = &form;
-    for (std::size_t i = 0; i < m_lists.size(); ++i) {
-        const auto index = static_cast<std::int16_t>(i);
-        m_lists[i].setSelectionListener([&form, index] { form.List1_Click(index); }, nestedEvents);
-    }
+    for (std::int16_t index = 0; index <= HiddenLists::LastIndex; ++index)
+        memoryList(index).setSelectionListener([&form, index] { form.List1_Click(index); },
+                                               nestedEvents);
     m_options.setClickListener([&form](std::int16_t index) { form.Option1_Click(index); });
 }
 
@@ -65,7 +65,7 @@ void MemorySurface::userChooseOption(std::int16_t index)
 
 void MemorySurface::userSelectPerformer(std::int16_t row)
 {
-    m_lists[0].userSelect(row);
+    m_performers.userSelect(row);
 }
 
 void MemorySurface::userPressRestart()
@@ -76,7 +76,8 @@ void MemorySurface::userPressRestart()
 
 const MemoryListBox &MemorySurface::list(std::int16_t index) const
 {
-    return m_lists.at(static_cast<std::size_t>(index));
+    // Only read: the hidden lists are handed out for writing too.
+    return const_cast<MemorySurface *>(this)->memoryList(index);
 }
 
 } // namespace quiz

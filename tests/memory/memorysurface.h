@@ -5,20 +5,20 @@
 
 #include "catalogue.h"
 #include "controlsurface.h"
+#include "hiddenlists.h"
 #include "memorylistbox.h"
 #include "memoryoptiongroup.h"
 #include "memorytextbox.h"
 
-#include <array>
 #include <cstdint>
 
 namespace quiz {
 
 class Tembrela;
 
-// The whole control surface in memory, created as the window is: empty
-// game lists, the catalogue in the master lists, the statement in the log.
-// Runs the rules without any toolkit.
+// The whole control surface in memory, created as the window is: an empty
+// performer list beside the product's own hidden lists, the statement in the
+// log. Runs the rules without any toolkit.
 class MemorySurface final : public ControlSurface
 {
 public:
@@ -30,6 +30,8 @@ public:
 
     // Routes events to the rules; with nestedEvents, the rules' own
     // selection changes call List1_Click back at once, as a real list does.
+    // Unlike any front-end, it raises List1_Click for the hidden lists too:
+    // on purpose, as nothing else reaches the rules' guard against it.
     void attach(Tembrela &form, bool nestedEvents);
 
     void userChooseOption(std::int16_t index);
@@ -41,7 +43,10 @@ public:
     std::u16string logText() const { return m_log.Text(); }
 
 private:
-    std::array<MemoryListBox, 4> m_lists;
+    MemoryListBox &memoryList(std::int16_t index);
+
+    MemoryListBox m_performers{"List1(0)"};
+    HiddenLists m_hidden;
     MemoryOptionGroup m_options;
     MemoryTextBox m_log;
     Tembrela *m_form = nullptr;
