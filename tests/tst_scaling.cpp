@@ -146,6 +146,9 @@ void TestScaling::coloursStayExact_data()
 
     const QColor form(192, 192, 255), label(255, 192, 128), option(128, 128, 255);
     const QColor red(255, 0, 0), white(Qt::white);
+    // The borders grow with the form: these points lie in their outer half
+    // only at the designed size.
+    const QColor boxBorder(160, 160, 160), focusBorder(32, 32, 112), raisedEdge(255, 102, 102);
     const QList<std::tuple<const char *, QPoint, QColor>> points{
         {"form_corner", {3, 3}, form},
         {"form_between", {170, 100}, form},
@@ -164,6 +167,9 @@ void TestScaling::coloursStayExact_data()
         {"restart_right", {139, 150}, red},
         {"list_base", {400, 150}, white},
         {"log_base", {200, 330}, white},
+        {"list_border", {185, 100}, boxBorder},
+        {"log_focus_border", {9, 177}, focusBorder},
+        {"restart_raised_edge", {144, 156}, raisedEdge},
     };
     struct Size
     {

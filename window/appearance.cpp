@@ -3,9 +3,10 @@
 
 #include "appearance.h"
 
+#include "formstyle.h"
+
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <cmath>
@@ -35,8 +36,8 @@ qreal contrastRatio(const QColor &a, const QColor &b)
 void applyFormAppearance()
 {
     // Native styles draw buttons and options from theme images and ignore
-    // the palette; Fusion paints with it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // the palette; the form's style paints with it.
+    QApplication::setStyle(new FormStyle);
     // As the application's font, so that no control is first made, measured
     // and laid out in the system font only to be redone in the form's.
     QApplication::setFont(formFont());
@@ -58,28 +59,6 @@ QFont formFont()
     return font;
 }
 
-QString focusBorderSheet(const QString &widgetClass, int border)
-{
-    // The style marks no focus on a list or a text box; a keyboard user needs
-    // to see which of the two takes the keys.
-    return QStringLiteral("%1 { border: %2px solid %3; }"
-                          "%1:focus { border: %2px solid %4; }")
-        .arg(widgetClass)
-        .arg(border)
-        .arg(toColour(form::BoxBorder).name(), toColour(form::FocusBorder).name());
-}
-
-QString restartSheet(int border)
-{
-    // A style sheet with a border is drawn flat in the colour asked for; a
-    // background alone would be blended into the style's gradient.
-    return QStringLiteral("QPushButton { background-color: %2; border: %1px outset %3; }"
-                          "QPushButton:pressed { border-style: inset; }"
-                          "QPushButton:focus { border: %1px solid black; }")
-        .arg(border)
-        .arg(toColour(form::RestartFill).name(), toColour(form::RestartFill).lighter(140).name());
-}
-
 void fillBackground(QWidget *control, const QColor &fill)
 {
     QPalette palette = control->palette();
@@ -97,5 +76,16 @@ void keepTextReadable(QWidget *control, const QColor &fill)
     // while the quiz runs cannot bring the unreadable one back.
     palette.setColor(control->foregroundRole(),
                      contrastRatio(system, fill) >= ReadableContrast ? system : QColor(Qt::black));
+    control->setPalette(palette);
+}
+
+void keepDesktopColours(QWidget *control)
+{
+    QPalette palette = control->palette();
+    const QPalette desktop = QApplication::palette(control);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+            palette.setColor(group, role, desktop.color(group, role));
     control->setPalette(palette);
 }

@@ -23,11 +23,6 @@ inline QColor toColour(form::Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Style sheets for the boxes' focus border and the restart button's face,
-// with borders of the given width in pixels.
-QString focusBorderSheet(const QString &widgetClass, int border);
-QString restartSheet(int border);
-
 // The contrast ratio of two colours as WCAG 2 defines it, 1 to 21.
 qreal contrastRatio(const QColor &a, const QColor &b);
 
@@ -39,3 +34,8 @@ void fillBackground(QWidget *control, const QColor &fill);
 // out 4.5:1 from the fill, as on a light desktop; a dark desktop's light
 // text would vanish on the form's light fills, so there it turns black.
 void keepTextReadable(QWidget *control, const QColor &fill);
+
+// The control, a box in the desktop's colours, keeps them for its scroll
+// bars too rather than taking the form's fill and the text colour chosen
+// for that fill.
+void keepDesktopColours(QWidget *control);

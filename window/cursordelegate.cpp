@@ -4,6 +4,7 @@
 #include "cursordelegate.h"
 
 #include <QPainter>
+#include <QStyle>
 
 void CursorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
@@ -14,11 +15,15 @@ void CursorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     if (!(option.state & QStyle::State_HasFocus))
         return;
 
+    // As wide as the list's border, which grows with the form.
+    const int width =
+        option.widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, option.widget);
+    const int inset = width / 2;
     painter->save();
     QPen pen(option.palette.color(QPalette::Text));
-    pen.setWidth(2);
+    pen.setWidth(width);
     pen.setStyle(Qt::DotLine);
     painter->setPen(pen);
-    painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    painter->drawRect(option.rect.adjusted(inset, inset, -inset, -inset));
     painter->restore();
 }

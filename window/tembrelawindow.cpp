@@ -12,18 +12,15 @@
 #include "logbox.h"
 #include "performerlist.h"
 #include "runtimeerror.h"
-#include "scaledstyle.h"
 #include "statement.h"
 #include "utf16text.h"
 #include "voiceframe.h"
 #include "voiceoption.h"
 
-#include <QApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyleFactory>
 
 #include <cstdint>
 #include <optional>
@@ -31,8 +28,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int FocusBorderPixels = 2;
 
 QIcon formIcon()
 {
@@ -55,12 +50,6 @@ TembrelaWindow::TembrelaWindow(const quiz::Catalogue &catalogue, QWidget *parent
     fillBackground(this, toColour(form::FormFill));
 
     createControls(catalogue);
-    m_style = new ScaledStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    m_style->setParent(this);
-    setStyle(m_style);
-    const QList<QWidget *> widgets = findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        widget->setStyle(m_style);
     // Smaller than designed, the text would no longer fit its controls.
     setMinimumSize(formlayout::formPixelSize());
     resize(formlayout::formPixelSize());
@@ -104,11 +93,13 @@ void TembrelaWindow::createControls(const quiz::Catalogue &catalogue)
 
     m_restart = new QPushButton(qs(quiz::RestartCaption), this);
     m_restart->setObjectName(QStringLiteral("restart"));
-    keepTextReadable(m_restart, toColour(form::RestartFill));
+    fillBackground(m_restart, toColour(form::RestartFill));
 
     m_log = new LogBox(quiz::exerciseStatement(catalogue), this);
     m_log->setObjectName(QStringLiteral("log"));
     m_log->setAccessibleName(qs(form::LogName));
+    keepDesktopColours(m_performers);
+    keepDesktopColours(m_log);
     setAccessibleName(qs(form::WindowName));
     m_announcer = new Announcer(this);
 
@@ -173,24 +164,15 @@ void TembrelaWindow::placeControls()
     const QSize scaled = formPixelSize(scale);
     const QPoint origin((width() - scaled.width()) / 2, (height() - scaled.height()) / 2);
 
-    if (scale != m_style->scale() || !m_placed) {
-        m_placed = true;
-        m_style->setScale(scale);
-        QFont font = this->font();
-        font.setPointSizeF(form::FontPoints * scale);
+    // The font reaches every control, which then measures itself again; the
+    // style's sizes follow the font. A box measures its border only when its
+    // frame is set.
+    QFont font = this->font();
+    font.setPointSizeF(form::FontPoints * scale);
+    if (font != this->font()) {
         setFont(font);
-        const int border = qMax(1, qRound(FocusBorderPixels * scale));
-        m_performers->setStyleSheet(focusBorderSheet(QStringLiteral("QListWidget"), border));
-        m_log->setStyleSheet(focusBorderSheet(QStringLiteral("QPlainTextEdit"), border));
-        m_restart->setStyleSheet(restartSheet(border));
-        // Set on each control: a styled control keeps the font it was given;
-        // and each must measure itself again with the grown style.
-        const QList<QWidget *> controls = findChildren<QWidget *>();
-        for (QWidget *control : controls) {
-            control->setFont(font);
-            QEvent styleChange(QEvent::StyleChange);
-            QApplication::sendEvent(control, &styleChange);
-        }
+        m_performers->setFrameStyle(m_performers->frameStyle());
+        m_log->setFrameStyle(m_log->frameStyle());
     }
 
     m_title->setGeometry(toPixels(TitleRect, scale, origin));

@@ -19,7 +19,6 @@ class QPushButton;
 class Announcer;
 class LogBox;
 class PerformerList;
-class ScaledStyle;
 class VoiceFrame;
 class VoiceOption;
 
@@ -62,10 +61,8 @@ private:
     PerformerList *m_performers = nullptr;
     QPushButton *m_restart = nullptr;
     LogBox *m_log = nullptr;
-    ScaledStyle *m_style = nullptr;
     Announcer *m_announcer = nullptr;
     std::u16string m_shownLog;
-    bool m_placed = false;
     quiz::HiddenLists m_hidden;
     quiz::Tembrela m_form{*this};
 };

@@ -8,7 +8,6 @@
 VoiceOption::VoiceOption(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
-    setAutoFillBackground(true);
 }
 
 bool VoiceOption::Value() const
