@@ -43,7 +43,7 @@ bool isFormButton(const QWidget *widget)
 
 // Borders are antialiased: at a screen scale of 1.5 their edges fall
 // inside device pixels, which then take their share of the colour.
-void fillBorder(QPainter *painter, const QRect &rect, int width, const QColor &colour)
+void fillBorder(QPainter *painter, QRect rect, int width, const QColor &colour)
 {
     const QRectF outer(rect);
     painter->save();
@@ -57,7 +57,7 @@ void fillBorder(QPainter *painter, const QRect &rect, int width, const QColor &c
 
 // A raised or pressed edge: two sides lit, two in shade, meeting on the
 // diagonals at the corners.
-void drawBevel(QPainter *painter, const QRect &rect, int width, bool sunken, const QColor &colour)
+void drawBevel(QPainter *painter, QRect rect, int width, bool sunken, const QColor &colour)
 {
     const QColor lit = colour.lighter();
     const QRectF outer(rect);
