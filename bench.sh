@@ -162,7 +162,7 @@ QT_QPA_PLATFORM=offscreen "$bench/event_bench" >"$work/events.tsv" 2>"$work/even
     || { cat "$work/events.log" >&2; exit 1; }
 
 page_build="$(preset_folder web)"
-{ build_page web "$page_build" && install_page_test_driver "$page_build"; } >/dev/null
+build_page web "$page_build" >/dev/null
 echo "Page: $pairs pairs in Chromium (load: $(load))" >&2
 node "$page_build/node/pagefirstframe.mjs" "$page_build/tembrela.html" "$pairs" \
     >"$work/page.tsv" 2>"$work/page.log" || { cat "$work/page.log" >&2; exit 1; }

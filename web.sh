@@ -25,7 +25,6 @@ build "$(preset_folder desktop)" tst_screenreader
 
 page_build="$(preset_folder web)"
 build_page web "$page_build"
-install_page_test_driver "$page_build"
 run_tests web
 
 # Any sanitizer report fails its test: undefined behaviour is reported on
@@ -33,7 +32,6 @@ run_tests web
 # as an error.
 sanitized_build="$(preset_folder web-sanitize)"
 build_page web-sanitize "$sanitized_build"
-install_page_test_driver "$sanitized_build"
 run_tests web-sanitize
 
 page="$page_build/tembrela.html"

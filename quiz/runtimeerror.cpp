@@ -22,8 +22,11 @@ void setRunTimeErrorReporter(RunTimeErrorReporter newReporter)
 
 void raiseRunTimeError(std::string_view message)
 {
-    std::fprintf(stderr, "Tembrela: run-time error: %.*s\n", static_cast<int>(message.size()),
-                 message.data());
+    // Written piece by piece: printf's formatting would weigh more than
+    // the rest of the page's program.
+    std::fputs("Tembrela: run-time error: ", stderr);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     if (reporter)
         reporter(message);

@@ -7,20 +7,21 @@
 
 # build_page PRESET FOLDER [cmake options...]: the page of PRESET (web, or
 # web-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer),
-# built in FOLDER.
+# built in FOLDER, with its node tools beside it.
 build_page() {
     local preset="$1" folder="$2"
     shift 2
     configure "$preset" "$folder" "$@"
+    install_page_tools "$folder"
     # Debian's emscripten finds its JavaScript modules here when the node on
     # the PATH is not Debian's.
     NODE_PATH=/usr/share/nodejs build "$folder"
 }
 
-# install_page_test_driver FOLDER: the page's test drivers beside the
-# page's build in FOLDER, pinned by their lock file; npm keeps what it
-# fetched in the cache.
-install_page_test_driver() {
+# install_page_tools FOLDER: what the page's build minifies its programs
+# with, and its test drivers, beside the page's build in FOLDER, pinned by
+# their lock file; npm keeps what it fetched in the cache.
+install_page_tools() {
     local node="$1/node"
     # npm comes with Node.js from elsewhere than Debian; Debian's own is a
     # package of its own.

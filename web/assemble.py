@@ -4,18 +4,21 @@
 """Puts the page, its style, the font and the program into one HTML file
 that needs nothing else, and whose own policy lets it load nothing from
 the network:
-usage: assemble.py TEMPLATE STYLE FONT FONT_LICENCE ICON FORM_DEFINITION OUT
-                   PROGRAM WEBASSEMBLY [JAVASCRIPT_PROGRAM]
-where PROGRAM runs WEBASSEMBLY, and JAVASCRIPT_PROGRAM is the same program
-compiled to JavaScript, for browsers that do not compile WEBASSEMBLY."""
+usage: assemble.py TEMPLATE STYLE FONT FONT_LICENCE ICON FORM_DEFINITION FORM
+                   OUT PROGRAM WEBASSEMBLY [JAVASCRIPT_PROGRAM]
+where FORM is the body's start tag and the starting form, as the program
+writes them, PROGRAM runs WEBASSEMBLY, and JAVASCRIPT_PROGRAM is the same
+program compiled to JavaScript, for browsers that do not compile
+WEBASSEMBLY."""
 import base64
 import hashlib
 import html
 import re
 import sys
 
-template, style, font, font_licence, icon, form_definition, out, program, webassembly = sys.argv[1:10]
-javascript_program = sys.argv[10] if len(sys.argv) > 10 else None
+(template, style, font, font_licence, icon, form_definition, form, out, program,
+ webassembly) = sys.argv[1:11]
+javascript_program = sys.argv[11] if len(sys.argv) > 11 else None
 
 
 def read(name):
@@ -28,9 +31,8 @@ def base64_of(name):
         return base64.b64encode(file.read()).decode("ascii")
 
 
-# The window's caption, which the program also gives the page: in the
-# markup, a browser without scripts, a link preview or an early bookmark
-# sees it too.
+# The window's caption is the page's title, which a browser without
+# scripts, a link preview or an early bookmark sees too.
 caption = re.search(r'\bWindowCaption\s*=\s*u"([^"\\]*)"\s*;', read(form_definition))
 if not caption:
     sys.exit("assemble.py: no WindowCaption in " + form_definition)
@@ -50,28 +52,33 @@ def script_text(name):
     return text
 
 
-# The program as JavaScript waits in the page as data, run only where the
-# WebAssembly does not.
-javascript = ""
+# The programs wait in the page as data, after the form, and the page's
+# last script runs one of them once the form has shown: the module as
+# base64 with the program that runs it, and the program as JavaScript.
+def data(kind, name, text):
+    return '<script type="%s" id="%s">\n%s\n</script>\n' % (kind, name, text)
+
+
+programs = (data("application/wasm", "program-module", base64_of(webassembly))
+            + data("text/plain", "program-webassembly", script_text(program)))
 if javascript_program:
-    javascript = '<script type="text/plain" id="program-javascript">\n%s\n</script>' % script_text(javascript_program)
+    programs += data("text/plain", "program-javascript", script_text(javascript_program))
 
 page = (read(template)
         .replace("@TITLE@", html.escape(caption.group(1)))
         .replace("@FONT_LICENCE@", licence)
         .replace("@FONT@", base64_of(font))
         .replace("@ICON@", base64_of(icon))
-        .replace("@WEBASSEMBLY@", base64_of(webassembly))
         .replace("@STYLE@", read(style))
-        .replace("@PROGRAM@", script_text(program))
-        .replace("@JAVASCRIPT_PROGRAM@", javascript))
+        .replace("@FORM@", read(form))
+        .replace("@PROGRAMS@", programs.rstrip("\n")))
 # Only the page's own scripts run, each named by its hash, so markup that
 # slipped into the page could run none; the WebAssembly is compiled from
 # the page's bytes, where the browser allows it at all. Styles are the
 # page's own and its controls' places; font and icon come in the page as
 # data. Served, the page may still take its worker, manifest and the
 # manifest's icons from its own site.
-scripts = re.findall(r'<script(?: type="text/plain" id="program-javascript")?>(.*?)</script>', page, re.DOTALL)
+scripts = re.findall(r'<script(?: type="text/plain" id="program-\w+")?>(.*?)</script>', page, re.DOTALL)
 hashes = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(body.encode("utf-8")).digest()).decode("ascii")
                   for body in scripts)
 policy = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "

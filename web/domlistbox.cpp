@@ -31,14 +31,32 @@ DomListBox::DomListBox(val element)
 {
 }
 
+bool DomListBox::adoptRows(const std::function<void()> &fill)
+{
+    m_adopting = true;
+    fill();
+    m_adopting = false;
+    m_addedRows.clear();
+    const val rows = m_element["children"];
+    if (rows["length"].as<int>() != m_rows.ListCount())
+        return false;
+    for (std::int16_t row = 0; row < m_rows.ListCount(); ++row)
+        if (rows[row]["id"].as<std::u16string>() != performerRowId(unsigned(row))
+            || rows[row]["textContent"].as<std::u16string>() != m_rows.List(row))
+            return false;
+    return true;
+}
+
 void DomListBox::Clear()
 {
     m_addedRows.clear();
     m_rows.Clear();
+    m_cursor = 0;
+    if (m_adopting)
+        return;
     // Not replaceChildren(), which Chrome before 86 and Safari before 14 lack.
     m_element.set("textContent", "");
     m_element.call<void>("removeAttribute", val("aria-activedescendant"));
-    m_cursor = 0;
     // A cleared list box shows its next rows from the first.
     m_scrollToTop = true;
 }
@@ -46,9 +64,7 @@ void DomListBox::Clear()
 void DomListBox::AddItem(const std::u16string &text)
 {
     m_rows.AddItem(text);
-    const std::string id = "performer-" + std::to_string(m_nextId++);
-    m_addedRows += u"<div role=\"option\" aria-selected=\"false\" id=\""
-                   + std::u16string(id.begin(), id.end()) + u"\">" + escaped(text) + u"</div>";
+    m_addedRows += performerRow(m_nextId++, text);
 }
 
 void DomListBox::showAddedRows()
@@ -113,9 +129,12 @@ void DomListBox::setPickListener(std::function<void()> listener)
 void DomListBox::clicked(const val &event)
 {
     // Only the main button picks, as in any list box.
-    if (event["button"].as<int>() != 0)
-        return;
-    const val row = event["target"].call<val>("closest", val("[role=option]"));
+    if (event["button"].as<int>() == 0)
+        pickRow(event["target"].call<val>("closest", val("[role=option]")));
+}
+
+void DomListBox::pickRow(const val &row)
+{
     if (row.isNull())
         return;
     const int index =

@@ -38,12 +38,20 @@ public:
     // laid out, and not in the middle of building it.
     void scrollAsDue();
 
+    // The page is built with its first rows: FILL's rows are kept in memory
+    // and held against the page's, which stay. Returns whether the two
+    // agree.
+    bool adoptRows(const std::function<void()> &fill);
+
     void setPickListener(std::function<void()> listener);
     const emscripten::val &element() const { return m_element; }
 
     // The page's events, passed on by the form.
     void clicked(const emscripten::val &event);
     void keyPressed(const emscripten::val &event);
+    // Picks ROW, a row element the learner clicked; one no longer in the
+    // list picks nothing.
+    void pickRow(const emscripten::val &row);
 
 private:
     emscripten::val rowElement(int row) const;
@@ -60,6 +68,7 @@ private:
     quiz::MemoryListBox m_rows{"List1(0)"};
     int m_cursor = 0;
     unsigned m_nextId = 0;
+    bool m_adopting = false;
     std::u16string m_typed;
     double m_typedAt = 0;
 };

@@ -3,13 +3,18 @@
 
 #include "domtextbox.h"
 
+#include "markup.h"
+
 #include <utility>
 
 DomTextBox::DomTextBox(emscripten::val element, std::u16string text)
     : m_element(std::move(element))
     , m_text(std::move(text))
 {
-    show();
+    // The page is built with the text in the log; a browser may have put
+    // back what it held before a reload.
+    if (m_element["value"].as<std::u16string>() != shownText(m_text))
+        show();
 }
 
 std::u16string DomTextBox::Text() const
@@ -33,12 +38,7 @@ void DomTextBox::setWriteListener(
 
 void DomTextBox::show()
 {
-    std::u16string shown;
-    shown.reserve(m_text.size());
-    for (std::size_t i = 0; i < m_text.size(); ++i)
-        if (!(m_text[i] == u'\r' && i + 1 < m_text.size() && m_text[i + 1] == u'\n'))
-            shown.push_back(m_text[i]);
-    m_element.set("value", shown);
+    m_element.set("value", shownText(m_text));
     // The newest verdict is the first line: in view after every write.
     m_element.call<void>("setSelectionRange", 0, 0);
     m_scrollToTop = true;

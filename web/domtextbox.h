@@ -10,8 +10,9 @@
 #include <functional>
 #include <string>
 
-// The log on a page: a read-only text area. The page turns CR LF into line
-// feeds, so the text as written is kept here and read back from here.
+// The log on a page: a read-only text area, which holds TEXT as the page is
+// built. The page turns CR LF into line feeds, so the text as written is
+// kept here and read back from here.
 class DomTextBox : public quiz::TextBox
 {
 public:

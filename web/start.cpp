@@ -4,15 +4,23 @@
 #include "webform.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
 
 namespace {
 
 // Called by the page once, when its program is ready. The form lives as
-// long as the page.
+// long as the page. A page whose form this program did not write fails
+// here, rather than playing on controls that are not what it thinks.
 void start()
 {
     static WebForm form;
-    form.raiseLoad();
+    const std::u16string differs = form.attach();
+    if (!differs.empty())
+        emscripten::val::global("Error")
+            .new_(u"the page's form is not the one this program writes: " + differs)
+            .throw_();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "webform.h"
 
 #include "formdefinition.h"
-#include "formtexts.h"
 #include "markup.h"
 #include "news.h"
 #include "runtimeerror.h"
@@ -27,89 +26,6 @@ WebForm *page = nullptr;
 val document()
 {
     return val::global("document");
-}
-
-std::u16string number(double value)
-{
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return std::u16string(text.begin(), text.end());
-}
-
-std::u16string rgb(const form::Rgb &colour)
-{
-    return u"rgb(" + number(colour.red) + u"," + number(colour.green) + u"," + number(colour.blue)
-           + u")";
-}
-
-// The style sheet turns these, pixels of the form at its designed size,
-// into a place that grows with the page; and paints the fill.
-std::u16string style(form::TwipsRect rect, const form::Rgb *fill = nullptr)
-{
-    const auto pixels = [](int twips) { return number(double(twips) / form::TwipsPerPixel); };
-    std::u16string style = u" style=\"--x:" + pixels(rect.left) + u";--y:" + pixels(rect.top)
-                           + u";--w:" + pixels(rect.width) + u";--h:" + pixels(rect.height);
-    if (fill)
-        style += u";--fill:" + rgb(*fill);
-    return style + u"\"";
-}
-
-// The whole form in one piece of markup, so the page lays it out once. The
-// controls come in the order the keys move through them: the log, the
-// performer list, the restart button, then the voices.
-std::u16string formMarkup()
-{
-    std::u16string html = u"<h1 class=\"title filled\"" + style(form::TitleRect, &form::LabelFill)
-                          + u">" + escaped(form::TitleText) + u"</h1>";
-    html += u"<textarea class=\"log\" readonly aria-label=\"" + escaped(form::LogName) + u"\""
-            + style(form::LogRect) + u"></textarea>";
-    html += u"<div class=\"heading filled\" id=\"performers-heading\""
-            + style(form::HeadingRect, &form::LabelFill) + u">" + escaped(form::HeadingText)
-            + u"</div>";
-    html += u"<div class=\"performers\" role=\"listbox\" tabindex=\"0\" "
-            u"aria-labelledby=\"performers-heading\""
-            + style(form::PerformersRect) + u"></div>";
-    html += u"<button class=\"restart filled\" type=\"button\""
-            + style(form::RestartRect, &form::RestartFill) + u">" + escaped(quiz::RestartCaption)
-            + u"</button>";
-    // A group with a caption on its frame, as the desktop draws it. A
-    // fieldset's legend would push its options down from where they are
-    // placed.
-    html += u"<div class=\"voices filled\" role=\"radiogroup\" aria-labelledby=\"voices-caption\""
-            + style(form::VoiceFrameRect, &form::FormFill) + u"><span class=\"caption\" "
-            + u"id=\"voices-caption\">" + escaped(form::FrameText) + u"</span>";
-    for (std::size_t k = 0; k < quiz::VoiceCaptions.size(); ++k)
-        html += u"<label class=\"voice filled\""
-                + style(form::VoiceOptionRects[k], &form::OptionFill)
-                + u"><input type=\"radio\" name=\"voice\">" + escaped(quiz::VoiceCaptions[k])
-                + u"</label>";
-    html += u"</div><div class=\"news\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
-    return html;
-}
-
-val createForm()
-{
-    document().set("title", std::u16string(form::WindowCaption));
-    val body = document()["body"];
-    // An application to screen readers: every key goes to the form, so the
-    // keys 1 to 4 choose a voice there as on the desktop, instead of moving
-    // a reader's browsing cursor. The page's main landmark holds it, as
-    // that role is not one a landmark may take.
-    const std::u16string markup = u"<main><div id=\"form\" role=\"application\""
-                                  + style(form::FormRect) + u">" + formMarkup() + u"</div></main>";
-    body.call<void>("insertAdjacentHTML", val("afterbegin"), markup);
-    val container = document().call<val>("getElementById", val("form"));
-    const val style = container["style"];
-    style.call<void>("setProperty", val("--font-px"),
-                     number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel));
-    style.call<void>("setProperty", val("--box-border"), rgb(form::BoxBorder));
-    style.call<void>("setProperty", val("--focus-border"), rgb(form::FocusBorder));
-    // The form's own fill is the page's.
-    body.set("className", "filled");
-    body["style"].call<void>("setProperty", val("--fill"), rgb(form::FormFill));
-    return container;
 }
 
 val find(const val &container, const char *selector)
@@ -191,7 +107,7 @@ EMSCRIPTEN_BINDINGS(page_events)
 }
 
 WebForm::WebForm(const quiz::Catalogue &catalogue)
-    : m_form(createForm())
+    : m_form(document().call<val>("getElementById", val("form")))
     , m_log(find(m_form, ".log"), quiz::exerciseStatement(catalogue))
     , m_performers(find(m_form, "[role=listbox]"))
     , m_restart(find(m_form, ".restart"))
@@ -216,16 +132,55 @@ WebForm::WebForm(const quiz::Catalogue &catalogue)
     });
 }
 
-void WebForm::raiseLoad()
+std::u16string WebForm::attach()
 {
-    m_rules.Form_Load();
-    // The log has the focus when the form opens, as on the desktop; where
-    // the form is taller than the screen, as on a phone, the page stays at
-    // its top.
-    val noScroll = val::object();
-    noScroll.set("preventScroll", true);
-    m_log.element().call<void>("focus", noScroll);
+    // What the learner did before now, kept by the page's early script,
+    // which keeps nothing more from here on.
+    const val early = val::global("earlyActs");
+    val::global().set("earlyActs", val::null());
+
+    if (!m_performers.adoptRows([this] { m_rules.Form_Load(); }))
+        return u"its performer list";
+    for (const DomOptionButton &option : m_options)
+        if (option.radio()["parentNode"]["textContent"].as<std::u16string>() != option.Caption())
+            return u"its voices";
+    if (m_log.element()["defaultValue"].as<std::u16string>() != shownText(m_log.Text()))
+        return u"its log";
+
+    const int acts = early.isArray() ? early["length"].as<int>() : 0;
+    for (int i = 0; i < acts; ++i) {
+        replay(early[i]);
+        eventDone();
+    }
+    m_form.call<void>("removeAttribute", val("aria-busy"));
+    // The log has the keys when the form opens, as on the desktop, unless
+    // the learner has given them to a control already; where the form is
+    // taller than the screen, as on a phone, the page stays at its top.
+    if (document()["activeElement"].strictlyEquals(document()["body"])) {
+        val noScroll = val::object();
+        noScroll.set("preventScroll", true);
+        m_log.element().call<void>("focus", noScroll);
+    }
     eventDone();
+    return {};
+}
+
+// An act the early script kept: a voice chosen, a key 1 to 4 pressed, or a
+// row clicked. The form has just been reset, so a voice's click chooses it.
+void WebForm::replay(const val &act)
+{
+    const std::string kind = act[0].as<std::string>();
+    if (kind == "pick") {
+        m_performers.pickRow(act[1]);
+        return;
+    }
+    const int k = act[1].as<int>();
+    if (k < 0 || k >= int(m_options.size()))
+        return;
+    if (kind == "key")
+        chooseByKey(std::size_t(k));
+    else if (kind == "voice")
+        m_options[std::size_t(k)].radio().call<void>("click");
 }
 
 // What an event left for the page: the rows it added, in one piece, and
@@ -280,12 +235,17 @@ void WebForm::keyPressed(const val &event)
     if (key.size() != 1 || key[0] < '1' || key[0] >= char('1' + m_options.size()))
         return;
     event.call<void>("preventDefault");
-    const DomOptionButton &option = m_options[std::size_t(key[0] - '1')];
+    chooseByKey(std::size_t(key[0] - '1'));
+    eventDone();
+}
+
+void WebForm::chooseByKey(std::size_t k)
+{
+    const DomOptionButton &option = m_options[k];
     option.radio().call<void>("click");
     // A focused option says by itself that it is now chosen.
     if (option.Value() && !document()["activeElement"].strictlyEquals(option.radio()))
         m_news.announce(quiz::choiceNews(option.Caption()));
-    eventDone();
 }
 
 // The arrows step round the voices, from the last to the first and back,

@@ -15,6 +15,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,8 +28,11 @@ class WebForm : public quiz::ControlSurface
 public:
     explicit WebForm(const quiz::Catalogue &catalogue = quiz::standardCatalogue());
 
-    // Runs the load event, once, before the learner can use the form.
-    void raiseLoad();
+    // Takes over the form the page was built with: runs the load event,
+    // once, without undoing what the learner did before, and then does
+    // what they did. Returns what of the form is not the one this program
+    // writes, where anything is not, having taken over nothing.
+    std::u16string attach();
 
     quiz::ListBox &List1(std::int16_t index) override;
     quiz::OptionButton &Option1(std::int16_t index) override;
@@ -44,6 +48,8 @@ public:
 
 private:
     void eventDone();
+    void replay(const emscripten::val &act);
+    void chooseByKey(std::size_t k);
     bool stepRoundTheVoices(const emscripten::val &event, const std::string &key);
 
     emscripten::val m_form;

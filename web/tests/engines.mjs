@@ -20,6 +20,8 @@ import { chromiumArguments, launchChromium, launchFirefox } from './browsers.mjs
 const formTimeout = 60000;
 
 export const aria = (role, name) => `::-p-aria([name="${name}"][role="${role}"])`;
+// The form is busy until the program has attached to it.
+export const ready = '#form:not([aria-busy])';
 
 // Opened from disk, the page fetches nothing and logs nothing; served, it
 // fetches only from its own folder. Every other request, page error and
@@ -33,8 +35,9 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
         stop: () => browser?.close(),
         // BEFORE runs in the page ahead of its own scripts, to take from the
         // browser what the program needs; where it cannot start then, the
-        // page is open once it says so.
-        async open(url, { width, height, phone = false }, { before, starts = true } = {}) {
+        // page is open once it says so. Where the test holds the program
+        // back, the page is open once its form is there.
+        async open(url, { width, height, phone = false }, { before, starts = true, held = false } = {}) {
             const page = await browser.newPage();
             // A sanitized page on a busy machine may take its time.
             page.setDefaultTimeout(formTimeout);
@@ -62,8 +65,9 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
             stopped.catch(() => {});
             await page.goto(url);
             try {
-                await (starts ? Promise.race([page.waitForSelector(select('option', 'Алфредо Краус')), stopped])
-                    : page.waitForSelector('::-p-aria([role="alert"])'));
+                await (held ? page.waitForSelector('#form')
+                    : starts ? Promise.race([page.waitForSelector(ready), stopped])
+                        : page.waitForSelector('::-p-aria([role="alert"])'));
             } catch (error) {
                 await page.close();
                 throw new Error([`the form did not start: ${error.message}`, ...faults].join('\n'));
@@ -94,7 +98,11 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
                 type: letter => typeLetter(page, letter),
                 reopen: async () => {
                     await page.goto(url);
-                    await page.waitForSelector(select('option', 'Алфредо Краус'));
+                    await page.waitForSelector(ready);
+                },
+                reload: async () => {
+                    await page.reload();
+                    await page.waitForSelector(ready);
                 },
                 // Goes to ADDRESS as a learner does, to whatever is there,
                 // and says where the browser landed.
@@ -212,10 +220,9 @@ function webKitEngine() {
                 await driver.manage().window().setRect({ width: 2 * rect.width - innerWidth,
                     height: 2 * rect.height - innerHeight });
             };
-            const load = async () => {
-                await driver.get(url);
-                await driver.wait(async () => (await driver.findElements(By.css('[role=option]'))).length > 0,
-                    formTimeout);
+            const load = async (go = () => driver.get(url)) => {
+                await go();
+                await driver.wait(async () => (await driver.findElements(By.css(ready))).length > 0, formTimeout);
                 await driver.executeScript(() => {
                     window.faults = [];
                     for (const level of ['log', 'info', 'warn', 'error', 'debug'])
@@ -257,7 +264,8 @@ function webKitEngine() {
                 wheelAt: (x, y, deltaY) => driver.actions().scroll(x, y, 0, deltaY, Origin.VIEWPORT).perform(),
                 resize,
                 type: letter => driver.actions().sendKeys(letter).perform(),
-                reopen: load,
+                reopen: () => load(),
+                reload: () => load(() => driver.navigate().refresh()),
                 visit: async address => {
                     await driver.get(address);
                     return driver.getCurrentUrl();
