@@ -37,7 +37,7 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
         // browser what the program needs; where it cannot start then, the
         // page is open once it says so. Where the test holds the program
         // back, the page is open once its form is there.
-        async open(url, { width, height, phone = false }, { before, starts = true, held = false } = {}) {
+        async open(url, { width, height, phone = false }, { before, starts = true, held = false, scripts = true } = {}) {
             const page = await browser.newPage();
             // A sanitized page on a busy machine may take its time.
             page.setDefaultTimeout(formTimeout);
@@ -58,6 +58,8 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
                 : { width, height });
             if (before)
                 await page.evaluateOnNewDocument(before);
+            if (!scripts)
+                await page.setJavaScriptEnabled(false);
             // A program that stops while it starts fails at once, saying
             // what the page said: a sanitizer's report comes before it.
             const stopped = new Promise((resolve, reject) => page.once('pageerror', reject));

@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { aria, engines } from './engines.mjs';
+import { aria, engines, ready } from './engines.mjs';
 
 const pageUrl = pathToFileURL(process.env.TEMBRELA_PAGE).href;
 const voices = ['бас', 'мецосопран', 'сопран', 'тенор'];
@@ -185,6 +185,16 @@ const cases = [
         }, { inOldEngines: false }]),
     // WebKitGTK's MiniBrowser keeps its window at least 447 px wide, which
     // is still narrow enough for the phone's layout.
+    // Nothing is kept: not the browser's own copy of the controls either.
+    ['a reload starts afresh', { width: 464, height: 345 }, async tab => {
+        const start = await state(tab);
+        await answerOnce(tab);
+        await tab.click('radio', 'бас');
+        await tab.reload();
+        const reloaded = await state(tab);
+        assert.deepEqual([reloaded.log, reloaded.names, reloaded.chosen, reloaded.news],
+            [start.log, start.names, -1, '']);
+    }],
     ['a game on a phone', { width: 390, height: 844, phone: true }, async tab => {
         const layout = await tab.evaluate(() => ({
             width: window.innerWidth,
@@ -223,19 +233,31 @@ const lacking = [
     ['with its module refused, as Chrome 109 refuses it',
         'WebAssembly.Module = function () { throw new RangeError("refused"); }', true],
     ['below the floor, without WebAssembly or Math.imul', 'delete window.WebAssembly; delete Math.imul', false],
-    // Once the form is in the page, as its list takes its rows.
-    ['with an error as it starts', `const insert = Element.prototype.insertAdjacentHTML;
-        Element.prototype.insertAdjacentHTML = function (where, markup) {
-            if (where === 'beforeend') throw new TypeError('refused');
-            return insert.call(this, where, markup);
+    // Once it has taken the form over, as it says the form is ready.
+    ['with an error as it starts', `const remove = Element.prototype.removeAttribute;
+        Element.prototype.removeAttribute = function (name) {
+            if (name === 'aria-busy') throw new TypeError('refused');
+            return remove.call(this, name);
         }`, false],
+    // A page whose built form and program part ways, as a page put
+    // together from two builds would.
+    ['on a form other than its own', '', false, page => page.replace('>Алфредо Краус<', '>Алфредо Краус-Друг<')],
 ];
 // The checked page carries no JavaScript program: where the module does
 // not compile, it cannot start.
 const hasJavaScriptProgram = readFileSync(process.env.TEMBRELA_PAGE, 'utf8').includes('id="program-javascript"');
 
-async function playLacking(engine, before, starts) {
-    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before, starts });
+async function playLacking(engine, before, starts, edit) {
+    const folder = edit && await mkdtemp(join(tmpdir(), 'tembrela-edited-'));
+    let url = pageUrl;
+    if (edit) {
+        url = pathToFileURL(join(folder, 'tembrela.html')).href;
+        const page = await readFile(process.env.TEMBRELA_PAGE, 'utf8');
+        assert.notEqual(edit(page), page);
+        await writeFile(join(folder, 'tembrela.html'), edit(page));
+    }
+    const tab = await engine.open(url, { width: 464, height: 345 }, { before, starts })
+        .finally(() => folder && rm(folder, { recursive: true }));
     try {
         if (starts) {
             await tab.click('radio', 'тенор');
@@ -250,6 +272,68 @@ async function playLacking(engine, before, starts) {
         assert.equal(await tab.evaluate(() => document.querySelectorAll('main, [role=option]').length), 0);
         // The error itself still reaches the console, for whoever looks.
         assert.equal(tab.faults.length > 0, true);
+    } finally {
+        await tab.close();
+    }
+}
+
+// What a learner does before the program has taken the form over, which
+// the program is held back from here until it is done; then what the form
+// shows: the log's first lines, how many names are left, the voice chosen.
+const early = [
+    ['a voice and a name clicked, a key, another name, a voice', async tab => {
+        await tab.click('radio', 'тенор');
+        await tab.click('option', 'Алфредо Краус');
+        await tab.press('3');
+        await tab.click('option', 'Анна Нетребко');
+        await tab.click('radio', 'бас');
+    }, [['Вярно сопран: Анна Нетребко', 'Вярно тенор: Алфредо Краус'], 20, 0]],
+    // The second click finds the row it judged gone.
+    ['a name clicked before any voice, then twice after one', async tab => {
+        await tab.click('option', 'Алфредо Краус');
+        await tab.click('radio', 'тенор');
+        await tab.click('option', 'Алфредо Краус');
+        await tab.click('option', 'Алфредо Краус');
+    }, [['Вярно тенор: Алфредо Краус', ''], 21, -1]],
+];
+// The page's first request for a frame, after which its program starts,
+// waits until the test lets it go.
+const holdProgram = `const frame = window.requestAnimationFrame;
+    window.requestAnimationFrame = function (callback) {
+        window.requestAnimationFrame = frame;
+        window.letProgramGo = () => frame.call(window, callback);
+        return 0;
+    };`;
+
+async function playEarly(engine, acts, [log, names, chosen]) {
+    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, held: true });
+    try {
+        await acts(tab);
+        assert.equal(await tab.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
+        await tab.evaluate(() => window.letProgramGo());
+        await tab.page.waitForSelector(ready);
+        const now = await state(tab);
+        assert.deepEqual([now.log.split('\n').slice(0, log.length), now.names.length, now.chosen], [log, names, chosen]);
+        assert.deepEqual(tab.faults, []);
+    } finally {
+        await tab.close();
+    }
+}
+
+// A reload shows the form as the page was built, before the program has
+// attached to it: the browser put back none of what its controls held.
+async function reloadHeld(engine) {
+    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, held: true });
+    try {
+        const built = await state(tab);
+        await tab.evaluate(() => window.letProgramGo());
+        await tab.page.waitForSelector(ready);
+        await answerOnce(tab);
+        await tab.click('radio', 'бас');
+        await tab.page.reload();
+        await tab.page.waitForSelector('#form');
+        const reloaded = await state(tab);
+        assert.deepEqual([reloaded.log, reloaded.chosen, reloaded.names], [built.log, -1, built.names]);
     } finally {
         await tab.close();
     }
@@ -351,6 +435,13 @@ function chromiumOnly(chromium) {
             assert.deepEqual(page.faults, []);
             await page.close();
         }
+    });
+
+    test('without JavaScript, it says so and shows no form', async () => {
+        const tab = await chromium.open(pageUrl, { width: 464, height: 345 }, { held: true, scripts: false });
+        assert.deepEqual(await tab.evaluate(() => [getComputedStyle(document.querySelector('main')).display,
+            document.body.innerText.trim()]), ['none', 'Упражнението работи само с включен JavaScript.']);
+        await tab.close();
     });
 
     test('served from a sub-folder, it installs and fetches from nowhere else', async t => {
@@ -538,10 +629,15 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
         }
         // WebDriver's classic protocol runs nothing ahead of the page.
         if (name === 'chromium' || name === 'firefox') {
-            for (const [what, before, plays] of lacking) {
+            for (const [what, before, plays, edit] of lacking) {
                 const starts = plays && hasJavaScriptProgram;
-                test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts));
+                test(`${starts ? 'plays' : 'says why it cannot play'} ${what}`, () => playLacking(engine, before, starts, edit));
             }
+        }
+        if (name !== 'webkit') {
+            for (const [what, acts, expected] of early)
+                test(`takes what was done before it started: ${what}`, () => playEarly(engine, acts, expected));
+            test('a reload shows the form as built', () => reloadHeld(engine));
         }
         if (!engine.old) {
             for (const [what, row] of misbehaving)
