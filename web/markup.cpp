@@ -97,6 +97,10 @@ std::u16string controlsMarkup(const quiz::Catalogue &catalogue)
     html += u"<div class=\"voices filled\" role=\"radiogroup\" aria-labelledby=\"voices-caption\""
             + style(form::VoiceFrameRect, &form::FormFill) + u"><span class=\"caption\" "
             + u"id=\"voices-caption\">" + escaped(form::FrameText) + u"</span>";
+    // HTML defines no autocomplete for a radio button, but Firefox reads
+    // it, as MDN documents: said here, for html-validate, in the page.
+    html += u"<!-- [html-validate-disable-block valid-autocomplete: Firefox keeps a radio's "
+            u"choice over a reload unless it says autocomplete off] -->";
     for (std::size_t k = 0; k < quiz::VoiceCaptions.size(); ++k)
         html += u"<label class=\"voice filled\""
                 + style(form::VoiceOptionRects[k], &form::OptionFill)

@@ -136,15 +136,13 @@ const linter = ecmaVersion => new ESLint({
 });
 const eslint = linter('latest');
 const es5 = linter(5);
-// emscripten's code runs only where the module compiled, inside this.
-const emscriptens = /^\s*if \(Module\.instantiateWasm\) \{/;
 
 // The program's JavaScript is emscripten's, where no comment can go: a
 // feature it tests for before use is allowed here, by the exact code that
 // tests for it and uses it, however emscripten spaces it.
 const generated = new Map([
     // embind's global object, found another way where globalThis is missing.
-    ['if(typeof globalThis=="object"){return globalThis', 0],
+    ['if("object"==typeof globalThis)return globalThis', 0],
 ]);
 const spaced = code => new RegExp([...code.replace(/\s+/g, '')]
     .map(c => c.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('\\s*'), 'g');
@@ -162,8 +160,10 @@ const isGenerated = (text, message) => {
     return false;
 };
 
-const scripts = pieces('script').map((piece, index) => ({ ...piece, name: piece.id ?? `script ${index + 1}`,
-    page: !piece.id && !emscriptens.test(piece.text) }));
+// The page's own scripts have no name; its programs wait in it as data,
+// named, beside the WebAssembly module, which is no script.
+const scripts = pieces('script').filter(piece => piece.id !== 'program-module')
+    .map((piece, index) => ({ ...piece, name: piece.id ?? `script ${index + 1}`, page: !piece.id }));
 scripts.push({ text: readFileSync(workerFile, 'utf8'), line: 1, column: 0, name: workerFile, own: true });
 for (const script of scripts) {
     // The file name only tells compat where the browserslist is.
@@ -229,7 +229,7 @@ for (const style of pieces('style')) {
 // every module. The floor's Safari 12 knows only the first version of
 // WebAssembly, so every later feature the validator knows by default is
 // turned off, whichever wabt this is.
-const modules = [...page.matchAll(/(?<=["']|base64,)AGFzbQ[A-Za-z0-9+/]*={0,2}/g)];
+const modules = [...page.matchAll(/(?<=["'>\n]|base64,)AGFzbQ[A-Za-z0-9+/]*={0,2}/g)];
 if (modules.length) {
     let disable;
     try {
