@@ -163,7 +163,7 @@ QT_QPA_PLATFORM=offscreen "$bench/event_bench" >"$work/events.tsv" 2>"$work/even
 
 page_build="$(preset_folder web)"
 build_page web "$page_build" >/dev/null
-echo "Page: $pairs pairs in Chromium (load: $(load))" >&2
+echo "Page: $pairs pairs in each Chromium (load: $(load))" >&2
 node "$page_build/node/pagefirstframe.mjs" "$page_build/tembrela.html" "$pairs" \
     >"$work/page.tsv" 2>"$work/page.log" || { cat "$work/page.log" >&2; exit 1; }
 
@@ -189,12 +189,18 @@ qt_version="$(qtpaths6 --qt-version 2>/dev/null || echo unknown)"
           restart_cpu_p99_ms restart_floor_cpu_p99_ms \
           startup_cpu_ms bare_startup_cpu_ms startup_cpu_ratio
     echo
-    echo "The page in a browser: its size in bytes, raw and compressed, and the time"
-    echo "from opening it from disk to its first frame with the form, beside a plain"
-    echo "page with the same controls and no program (ms):"
+    echo "The page in a browser: its size in bytes, raw and compressed; the time from"
+    echo "opening it from disk to its first frame with the form laid out, beside the"
+    echo "same page without its scripts; and the time until its program has taken"
+    echo "the form over (ms). In Debian's Chromium, then in Chromium 109 and 79:"
     echo
     table page_bytes page_gzip_bytes page_first_frame_ms plain_first_frame_ms \
-          page_first_frame_ratio
+          page_first_frame_ratio page_ready_ms
+    echo
+    table page_first_frame_ms_chromium109 plain_first_frame_ms_chromium109 \
+          page_first_frame_ratio_chromium109 page_ready_ms_chromium109 \
+          page_first_frame_ms_chromium79 plain_first_frame_ms_chromium79 \
+          page_first_frame_ratio_chromium79 page_ready_ms_chromium79
     echo
     echo "Machine: $(nproc) cores, $cpu; Qt $qt_version; $(chromium --version 2>/dev/null);" \
          "start-up on $platform" \
@@ -215,8 +221,10 @@ restart_ratio 1.5 a restart within 1.5 x its floor at the 99th percentile
 game_ratio 1.5 a game of 22 picks within 1.5 x its floor
 restart_cpu_ms_32767 50 a restart of 32,767 rows within 50 ms of CPU time
 pick_cpu_ms_32767 16 a pick among 32,767 rows within one 60 Hz frame of CPU time
-page_bytes 524288 the page within 512 KiB
-page_first_frame_ratio 1.5 the page's first frame within 1.5 x a plain page's
+page_bytes 300000 the page within 300,000 bytes
+page_first_frame_ratio 1.10 the page's first frame within 1.10 x a plain page's
+page_first_frame_ratio_chromium109 1.25 in Chromium 109, within 1.25 x
+page_first_frame_ratio_chromium79 1.25 in Chromium 79, within 1.25 x
 TARGETS
 echo "Written to $figures/bench.md"
 exit "$missed"

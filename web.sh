@@ -35,7 +35,7 @@ build_page web-sanitize "$sanitized_build"
 run_tests web-sanitize
 
 page="$page_build/tembrela.html"
-limit=$((512 * 1024))
+limit=300000
 size=$(stat -c %s "$page")
 if [ "$size" -gt "$limit" ]; then
     echo "web.sh: the page is $size bytes, more than $limit" >&2

@@ -282,7 +282,7 @@ function webKitEngine() {
 // their last update: the browser an npm package for serverless hosts
 // carries packed inside itself, unpacked once beside the tests, and driven
 // by a puppeteer of its time.
-async function launchOldChromium(packageName) {
+export async function launchOldChromium(packageName) {
     // Named by the package's version, so that a newer one is unpacked anew,
     // and written under a name of its own until it is whole.
     const folder = dirname(createRequire(import.meta.url).resolve(`${packageName}/package.json`));
