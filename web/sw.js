@@ -47,18 +47,26 @@ async function fetchWhole(name) {
     return new Response(body, { headers: type ? { 'Content-Type': type } : {} });
 }
 
+// Whether the site last said the quiz is gone: nothing is kept meanwhile.
+let retiring = false;
+
+// Every file of this version, kept only when all of them are whole.
+async function keepWhole() {
+    const names = Object.keys(files);
+    const responses = await Promise.all(names.map(fetchWhole));
+    if (retiring)
+        return;
+    const cache = await caches.open(cacheName);
+    await Promise.all(names.map((name, i) => responses[i] && cache.put(name, responses[i])));
+}
+
 // A version that fails is not kept, and the browser tries it again at the
 // next visit; the one before goes on answering meanwhile.
 self.addEventListener('install', event => {
-    event.waitUntil((async () => {
-        const names = Object.keys(files);
-        const responses = await Promise.all(names.map(fetchWhole));
-        const cache = await caches.open(cacheName);
-        await Promise.all(names.map((name, i) => responses[i] && cache.put(name, responses[i])));
+    event.waitUntil(keepWhole().then(() =>
         // The open page needs nothing more from the old version: the quiz
         // is all in it, so the new one shows from the next visit.
-        await self.skipWaiting();
-    })());
+        self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
@@ -74,10 +82,23 @@ self.addEventListener('activate', event => {
 // reached retires nothing.
 async function retireIfRemoved() {
     const response = await fetch('sw.js', { cache: 'no-store' }).catch(() => null);
-    if (!response || (response.status !== 404 && response.status !== 410))
+    if (!response)
+        return;
+    retiring = response.status === 404 || response.status === 410;
+    if (!retiring)
         return;
     await Promise.all((await caches.keys()).filter(ours).map(name => caches.delete(name)));
     await self.registration.unregister();
+}
+
+// Chromium revives a registration that the page registers again while its
+// worker retires: the worker then holds none of its files. At the next
+// visit that finds the quiz on the site again, it keeps them whole again,
+// as at install; a file of another release is none of its own, and the
+// browser's update brings that release's worker.
+async function keepWholeIfMissing() {
+    if (!retiring && !(await caches.has(cacheName)))
+        await keepWhole().catch(() => {});
 }
 
 self.addEventListener('fetch', event => {
@@ -89,5 +110,5 @@ self.addEventListener('fetch', event => {
     event.respondWith(caches.match(name, { cacheName })
         .then(cached => cached || fetch(event.request)));
     if (event.request.mode === 'navigate')
-        event.waitUntil(retireIfRemoved());
+        event.waitUntil(retireIfRemoved().then(keepWholeIfMissing));
 });

@@ -36,8 +36,8 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
         // BEFORE runs in the page ahead of its own scripts, to take from the
         // browser what the program needs; where it cannot start then, the
         // page is open once it says so. Where the test holds the program
-        // back, the page is open once its form is there.
-        async open(url, { width, height, phone = false }, { before, starts = true, held = false, scripts = true } = {}) {
+        // back, or the page is another's, it is open once WAIT_FOR is there.
+        async open(url, { width, height, phone = false }, { before, starts = true, waitFor, scripts = true } = {}) {
             const page = await browser.newPage();
             // A sanitized page on a busy machine may take its time.
             page.setDefaultTimeout(formTimeout);
@@ -67,7 +67,7 @@ function puppeteerEngine(launch, { select, typeLetter = (page, letter) => page.k
             stopped.catch(() => {});
             await page.goto(url);
             try {
-                await (held ? page.waitForSelector('#form')
+                await (waitFor ? page.waitForSelector(waitFor)
                     : starts ? Promise.race([page.waitForSelector(ready), stopped])
                         : page.waitForSelector('::-p-aria([role="alert"])'));
             } catch (error) {

@@ -306,7 +306,7 @@ const holdProgram = `const frame = window.requestAnimationFrame;
     };`;
 
 async function playEarly(engine, acts, [log, names, chosen]) {
-    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, held: true });
+    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, waitFor: '#form' });
     try {
         await acts(tab);
         assert.equal(await tab.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
@@ -323,7 +323,7 @@ async function playEarly(engine, acts, [log, names, chosen]) {
 // A reload shows the form as the page was built, before the program has
 // attached to it: the browser put back none of what its controls held.
 async function reloadHeld(engine) {
-    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, held: true });
+    const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, waitFor: '#form' });
     try {
         const built = await state(tab);
         await tab.evaluate(() => window.letProgramGo());
@@ -334,6 +334,42 @@ async function reloadHeld(engine) {
         await tab.page.waitForSelector('#form');
         const reloaded = await state(tab);
         assert.deepEqual([reloaded.log, reloaded.chosen, reloaded.names], [built.log, -1, built.names]);
+    } finally {
+        await tab.close();
+    }
+}
+
+// How a learning platform or a site builder shows the page: in a frame of
+// another origin, as wide as its column and 500 px high, sandboxed as
+// they sandbox it, or not at all; the single file, or the served folder.
+const frames = [['sandboxed with scripts alone', 'allow-scripts'],
+    ['sandboxed with scripts and its own origin', 'allow-scripts allow-same-origin'], ['not sandboxed', null]];
+
+async function playEmbedded(engine, sandbox, served, t) {
+    const site = await siteFor(t);
+    await cp(process.env.TEMBRELA_PAGE, join(site.folder, '..', 'tembrela.html'));
+    const platform = await mkdtemp(join(tmpdir(), 'tembrela-platform-'));
+    await writeFile(join(platform, 'index.html'), `<!DOCTYPE html><html lang="bg"><meta charset="utf-8"><title>Платформа</title>
+        <iframe title="Тембрела" src="${served ? site.address : new URL('../tembrela.html', site.address).href}"
+        ${sandbox ? `sandbox="${sandbox}"` : ''} style="width: 100%; height: 500px; border: 0"></iframe>`);
+    const host = await serve(platform);
+    t.after(async () => {
+        await host.stop();
+        await rm(platform, { recursive: true });
+    });
+    const tab = await engine.open(`http://127.0.0.1:${host.port}/`, { width: 1280, height: 800 }, { waitFor: 'iframe' });
+    try {
+        const frame = await (await tab.page.$('iframe')).contentFrame();
+        await frame.waitForSelector(ready);
+        await (await frame.$('textarea')).click();
+        await tab.page.keyboard.press('4');
+        assert.equal(await frame.evaluate(() => [...document.querySelectorAll('[type=radio]')].findIndex(radio => radio.checked)), 3);
+        await (await frame.$('[role=option]')).click();
+        assert.equal(await frame.evaluate(() => document.querySelector('textarea').value.split('\n')[0]), 'Вярно тенор: Алфредо Краус');
+        // What the browser notes of the school's site, and of the single
+        // file's missing worker, is no fault of the page.
+        assert.deepEqual(tab.faults.filter(fault => !fault.startsWith(`fetched http://127.0.0.1:${site.port}/`)
+            && !/^(Failed to load resource|A bad HTTP response code \(404\) was received when fetching the script)/.test(fault)), []);
     } finally {
         await tab.close();
     }
@@ -438,7 +474,7 @@ function chromiumOnly(chromium) {
     });
 
     test('without JavaScript, it says so and shows no form', async () => {
-        const tab = await chromium.open(pageUrl, { width: 464, height: 345 }, { held: true, scripts: false });
+        const tab = await chromium.open(pageUrl, { width: 464, height: 345 }, { waitFor: '#form', scripts: false });
         assert.deepEqual(await tab.evaluate(() => [getComputedStyle(document.querySelector('main')).display,
             document.body.innerText.trim()]), ['none', 'Упражнението работи само с включен JavaScript.']);
         await tab.close();
@@ -522,6 +558,15 @@ const misbehaving = [
         copied: release => release, shows: 'new' }],
     ['no longer has the quiz', { then: site => { site.answer = path => (path.startsWith(folderPath) ? 404 : null); },
         shows: 'nothing' }],
+    // As a host's panel or an FTP client copies a release: the folder
+    // deleted first, for a visit's time.
+    ['answers 404 for everything during one visit, then has the quiz again',
+        { then: site => { site.answer = () => 404; }, back: site => { site.answer = () => null; } }],
+    ['answers 404 for everything during one visit, then has a new release',
+        { then: site => { site.answer = () => 404; }, back: async (site, copyRelease) => {
+            await copyRelease();
+            site.answer = () => null;
+        }, shows: 'new' }],
 ];
 
 // Settles what the worker does after a visit: the versions it holds then.
@@ -541,7 +586,7 @@ async function until(tab, check, ...args) {
     }
 }
 
-async function servedMisbehaving(engine, { url = '', answer, then, changes, copied, shows = 'old' }, t) {
+async function servedMisbehaving(engine, { url = '', answer, then, back, changes, copied, shows = 'old' }, t) {
     const site = await siteFor(t);
     const { folder } = site;
     site.answer = answer ?? site.answer;
@@ -553,6 +598,9 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
     const releases = { old: { version: versionIn(worker), description: await described() } };
     releases.new = { version: versionIn(release['sw.js']), description: release['index.html'] ? newer : releases.old.description };
     const copy = files => Promise.all(Object.entries(files).map(([name, text]) => writeFile(join(folder, name), text)));
+    // A new version takes over once the old one's copy is deleted.
+    const heldAlone = version => until(tab, held => caches.keys()
+        .then(names => names.length === 1 && names[0].split(' ')[1] === held), version);
     // What the learner gets, with the server up and then down, where the
     // browser went online: a redirect is the server's, out of the
     // worker's reach, and Firefox does not keep it. The first visit after
@@ -568,8 +616,13 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
             }
             assert.equal(served, releases[shown].description, online ? 'online' : 'offline');
             await answerOnce(tab);
-            if (!first)
-                assert.deepEqual(await settled(tab), [releases[shown].version]);
+            if (!first) {
+                // A page that found no worker registers one as it starts,
+                // and a worker may still be keeping its files.
+                await until(tab, () => navigator.serviceWorker.getRegistration().then(Boolean));
+                await settled(tab);
+                await heldAlone(releases[shown].version);
+            }
         }
     };
     try {
@@ -578,13 +631,12 @@ async function servedMisbehaving(engine, { url = '', answer, then, changes, copi
             && caches.keys().then(names => names.join().includes(version)), releases.old.version);
         await then?.(site);
         await copy(copied?.(release) ?? {});
-        // A new version takes over once the old one's copy is deleted.
-        const heldAlone = version => until(tab, held => caches.keys()
-            .then(names => names.length === 1 && names[0].split(' ')[1] === held), version);
         await visits('old', { first: true });
-        if (shows === 'nothing')
+        if (shows === 'nothing' || back)
             await until(tab, async () => (await caches.keys()).length === 0);
-        else
+        if (back)
+            await back(site, () => copy(release));
+        else if (shows !== 'nothing')
             await (shows === 'new' ? heldAlone(releases.new.version) : settled(tab));
         await visits(shows);
         if (copied && shows === 'old') {
@@ -638,6 +690,12 @@ for (const name of (process.env.TEMBRELA_ENGINES ?? Object.keys(engines).join())
             for (const [what, acts, expected] of early)
                 test(`takes what was done before it started: ${what}`, () => playEarly(engine, acts, expected));
             test('a reload shows the form as built', () => reloadHeld(engine));
+        }
+        if (name === 'chromium' || name === 'firefox') {
+            for (const [what, sandbox] of frames) {
+                for (const served of [false, true])
+                    test(`plays in a frame ${what}, ${served ? 'served' : 'the single file'}`, t => playEmbedded(engine, sandbox, served, t));
+            }
         }
         if (!engine.old) {
             for (const [what, row] of misbehaving)
