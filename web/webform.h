@@ -21,8 +21,9 @@
 
 // The quiz's one form on a web page: real HTML controls for the visible
 // controls, in-memory lists for the hidden ones, and the rules bound to the
-// page's events. The page's style sheet places the controls from the
-// geometry, fills and font this form puts on each of them.
+// page's events. The page is built with the form's markup (markup.h), and
+// its style sheet places the controls from the geometry, fills and font
+// written on each of them.
 class WebForm : public quiz::ControlSurface
 {
 public:
@@ -31,7 +32,7 @@ public:
     // Takes over the form the page was built with: runs the load event,
     // once, without undoing what the learner did before, and then does
     // what they did. Returns what of the form is not the one this program
-    // writes, where anything is not, having taken over nothing.
+    // writes, where anything is not; the form then stays busy.
     std::u16string attach();
 
     quiz::ListBox &List1(std::int16_t index) override;
