@@ -122,7 +122,8 @@ std::u16string startingForm(const quiz::Catalogue &catalogue)
     // that role is not one a landmark may take.
     std::u16string formStyle = style(form::FormRect);
     formStyle.insert(formStyle.size() - 1,
-                     u";--font-px:" + number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel)
+                     u";--font-px:"
+                         + number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel)
                          + u";--box-border:" + rgb(form::BoxBorder) + u";--focus-border:"
                          + rgb(form::FocusBorder));
     return html + u"<main><div id=\"form\" role=\"application\" aria-busy=\"true\"" + formStyle
