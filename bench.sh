@@ -89,7 +89,7 @@ check() {
             verdict=FAIL
             missed=1
         fi
-        printf '%s  %-20s %10s <= %-6s %s\n' "$verdict" "$name" "$value" "$limit" "$description"
+        printf '%s  %-34s %10s <= %-6s %s\n' "$verdict" "$name" "$value" "$limit" "$description"
     done
 }
 
