@@ -17,6 +17,14 @@ if(TEMBRELA_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|M
     set(TEMBRELA_HARDENED OFF)
     return()
 endif()
+# A distribution's build brings its own flags, which CMake takes from
+# CXXFLAGS and LDFLAGS (debhelper's from dpkg-buildflags): they are its
+# policy and win, and the project adds none of its own.
+if(CMAKE_CXX_FLAGS OR CMAKE_EXE_LINKER_FLAGS)
+    set(TEMBRELA_HARDENED OFF)
+    message(STATUS "Hardening: the build's own flags, as CXXFLAGS and LDFLAGS gave them")
+    return()
+endif()
 set(TEMBRELA_HARDENED ON)
 
 find_program(TEMBRELA_DPKG_BUILDFLAGS dpkg-buildflags)
