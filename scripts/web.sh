@@ -11,10 +11,10 @@
 build_page() {
     local preset="$1" folder="$2"
     shift 2
-    configure "$preset" "$folder" "$@"
-    install_page_tools "$folder"
     # Debian's emscripten finds its JavaScript modules here when the node on
     # the PATH is not Debian's.
+    NODE_PATH=/usr/share/nodejs configure "$preset" "$folder" "$@"
+    install_page_tools "$folder"
     NODE_PATH=/usr/share/nodejs build "$folder"
 }
 
