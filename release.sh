@@ -4,7 +4,8 @@
 
 # Builds every artefact a school uses into dist/, named with the version,
 # with SHA256SUMS over them: the Debian package, the Windows zip and MSI,
-# the page, and the teacher's kit, which alone holds the answers. It runs
+# the page, the teacher's kit, which alone holds the answers, and the
+# source tarball. It runs
 # no tests (test.sh, windows.sh and web.sh do): it builds the committed
 # tree afresh, in build-release/, so that what it writes follows from the
 # commit alone and a rebuild gives the same bytes.
@@ -33,6 +34,12 @@ rm -rf "$builds" "$dist"
 
 configure desktop "$builds/linux" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DTEMBRELA_TEACHER_KIT=ON
 build_debian_package "$builds/linux" "$dist" >/dev/null
+
+# The source as a distribution takes it: the commit's tracked files, dated
+# by the commit, in a folder named as the release.
+version="$(project_version "$builds/linux")"
+git -C "$TEMBRELA_ROOT" archive --format=tar --prefix="tembrela-$version/" HEAD \
+    | gzip -9 --no-name >"$dist/tembrela-$version.tar.gz"
 
 build_page web "$builds/web"
 copy_page "$builds/web" "$dist" >/dev/null

@@ -42,7 +42,7 @@ if ! diff "$work/first.list" "$work/second.list"; then
     failed=1
 fi
 # Two empty folders would compare equal.
-for kind in '*.deb' '*-windows-x64.zip' '*.msi' '*.html' '*-za-uchitelya.zip' SHA256SUMS; do
+for kind in '*.deb' '*-windows-x64.zip' '*.msi' '*.html' '*-za-uchitelya.zip' '*.tar.gz' SHA256SUMS; do
     compgen -G "${clones[0]}/dist/$kind" >/dev/null \
         || { echo "reproducible.sh: no $kind in dist/" >&2; failed=1; }
 done
