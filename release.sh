@@ -5,10 +5,9 @@
 # Builds every artefact a school uses into dist/, named with the version,
 # with SHA256SUMS over them: the Debian package, the Windows zip and MSI,
 # the page, the teacher's kit, which alone holds the answers, and the
-# source tarball. It runs
-# no tests (test.sh, windows.sh and web.sh do): it builds the committed
-# tree afresh, in build-release/, so that what it writes follows from the
-# commit alone and a rebuild gives the same bytes.
+# source tarball. It runs no tests (test.sh, windows.sh and web.sh do): it
+# builds the committed tree afresh, in build-release/, so that what it
+# writes follows from the commit alone and a rebuild gives the same bytes.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 source "$TEMBRELA_ROOT/scripts/packages.sh"
