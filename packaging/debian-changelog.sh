@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Тесирона
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# debian-changelog.sh CHANGELOG VERSION MAINTAINER: CHANGELOG.md, from the
-# release VERSION back to the first, as the Debian changelog that every
-# Debian package carries; the unreleased changes are left out. Each kind of
+# debian-changelog.sh CHANGELOG VERSION MAINTAINER [REVISION]: CHANGELOG.md,
+# from the release VERSION back to the first, as the Debian changelog that
+# every Debian package carries, each release's version followed by
+# -REVISION where one is given, as a Debian source package's are; the
+# unreleased changes are left out. Each kind of
 # change (Added, Fixed...) is an item with its changes below it, and every
 # line is wrapped to fit 80 columns.
 set -eu
-LC_ALL=C awk -v version="$2" -v maintainer="$3" '
+LC_ALL=C awk -v version="$2" -v maintainer="$3" -v revision="${4:+-$4}" '
 function flush(    text, indent, more, words, count, i, line) {
     if (item == "")
         return
@@ -58,7 +60,7 @@ function finish() {
     }
     if (entries++)
         print ""
-    print "tembrela (" release ") unstable; urgency=medium"
+    print "tembrela (" release revision ") unstable; urgency=medium"
     print ""
     kind = ""
     next
