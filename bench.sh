@@ -25,10 +25,10 @@
 # and a reset refuses the next run's first connection.
 # Offscreen leaves out the display server and shows the process's own work.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
-source "$TEMBRELA_ROOT/scripts/windows.sh"
-source "$TEMBRELA_ROOT/scripts/web.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
+source "$TEMBRELA_ROOT/scripts/lib/windows.sh"
+source "$TEMBRELA_ROOT/scripts/lib/web.sh"
 
 case "${1:-}" in
     "") windows= ;;

@@ -9,11 +9,11 @@
 # builds the committed tree afresh, in build-release/, so that what it
 # writes follows from the commit alone and a rebuild gives the same bytes.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
-source "$TEMBRELA_ROOT/scripts/desktop.sh"
-source "$TEMBRELA_ROOT/scripts/windows.sh"
-source "$TEMBRELA_ROOT/scripts/web.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
+source "$TEMBRELA_ROOT/scripts/lib/desktop.sh"
+source "$TEMBRELA_ROOT/scripts/lib/windows.sh"
+source "$TEMBRELA_ROOT/scripts/lib/web.sh"
 
 if [ -n "$(git -C "$TEMBRELA_ROOT" status --porcelain)" ]; then
     echo "release.sh: the tree has changes not committed; a release is built from a commit." >&2
@@ -34,11 +34,8 @@ rm -rf "$builds" "$dist"
 configure desktop "$builds/linux" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DTEMBRELA_TEACHER_KIT=ON
 build_debian_package "$builds/linux" "$dist" >/dev/null
 
-# The source as a distribution takes it: the commit's tracked files, dated
-# by the commit, in a folder named as the release.
 version="$(project_version "$builds/linux")"
-git -C "$TEMBRELA_ROOT" archive --format=tar --prefix="tembrela-$version/" HEAD \
-    | gzip -9 --no-name >"$dist/tembrela-$version.tar.gz"
+write_source_tarball "$version" "$dist/tembrela-$version.tar.gz"
 
 build_page web "$builds/web"
 copy_page "$builds/web" "$dist" >/dev/null

@@ -4,8 +4,8 @@
 
 # Installs what is missing, builds, and starts the quiz.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
 
 install_missing_packages "${TEMBRELA_PACKAGES[@]}"
 configure desktop

@@ -11,8 +11,8 @@
 # For the quick loop while changing quiz/ or window/:
 #   cmake --build --preset desktop && ctest --preset quick
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
 
 install_missing_packages "${TEMBRELA_TEST_PACKAGES[@]}"
 create_test_account

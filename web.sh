@@ -11,9 +11,9 @@
 # the same way; and writes the ordinary page to dist/tembrela-VERSION.html,
 # and with what a site needs to serve it as that app, to dist/web/.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
-source "$TEMBRELA_ROOT/scripts/web.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
+source "$TEMBRELA_ROOT/scripts/lib/web.sh"
 
 # Orca reads the page on the private desktop of the desktop's own
 # screen-reader test, which the ordinary build makes.

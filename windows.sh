@@ -6,9 +6,9 @@
 # once from Debian's own Qt source, runs every test under Wine, and packages
 # a portable zip and an MSI installer into dist/.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
-source "$TEMBRELA_ROOT/scripts/windows.sh"
+source "$(dirname "$0")/scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
+source "$TEMBRELA_ROOT/scripts/lib/windows.sh"
 
 install_missing_packages "${TEMBRELA_WINDOWS_PACKAGES[@]}"
 SOURCE_DATE_EPOCH="$(source_date_epoch)"
@@ -44,33 +44,7 @@ phase_done "the tests under Wine"
 
 # Qt puts programs at the top of a Windows build, beside any libraries.
 exe="$build/tembrela.exe"
-# Only Windows' own libraries may be left to find on the learner's PC:
-# those that Wine provides in its system folder, and the API sets
-# (api-ms-win-*), which Windows' loader resolves itself.
-imports="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | grep -v '^api-ms-win-')"
-for dll in $imports; do
-    if [ ! -e "$WINEPREFIX/drive_c/windows/system32/${dll,,}" ]; then
-        echo "tembrela.exe needs $dll, which is not part of Windows" >&2
-        exit 1
-    fi
-done
-
-# The protections Windows gives a program that asks for them, as MinGW-w64's
-# linker asks by default: a base it may move (with the relocations to move
-# it by) anywhere in the 64-bit space, and no code run from data (DEP).
-headers="$(x86_64-w64-mingw32-objdump -p "$exe")"
-characteristics="$(sed -n '/^DllCharacteristics/,/^SizeOf/p' <<<"$headers")"
-for protection in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
-    if ! grep -qx "\s*$protection" <<<"$characteristics"; then
-        echo "tembrela.exe lacks $protection among its DllCharacteristics" >&2
-        exit 1
-    fi
-done
-if ! grep -q '^Entry 5 [0-9a-f]* 0*[1-9a-f][0-9a-f]* Base Relocation Directory' <<<"$headers"; then
-    echo "tembrela.exe has no base relocations: Windows could not move it" >&2
-    exit 1
-fi
-
+"$windows/check-exe.sh" "$exe"
 "$windows/check-window.sh" "$exe"
 phase_done "the program's window under Wine"
 

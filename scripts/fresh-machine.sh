@@ -8,11 +8,14 @@
 # its start: ./run.sh, which with no display must build and then stop with
 # its clear line and code 2, and ./test.sh, which must pass. The machines
 # this project is built on carry packages a fresh one lacks, so only this
-# finds a missing install step. Needs root, for debootstrap, chroot and
-# mounts.
+# finds a missing install step. With --source-package it plays a Debian
+# packager instead: the commit's source tarball with packaging/debian as
+# its debian/, built with only its Build-Depends installed, checked by
+# lintian and blhc, installed, and tested by autopkgtest. Needs root, for
+# debootstrap, chroot and mounts.
 set -euo pipefail
-source "$(dirname "$0")/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
+source "$(dirname "$0")/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-machine.sh builds and enters Debian systems, which needs root." >&2
@@ -171,8 +174,46 @@ fetch_ahead() {
     root=""
 }
 
-# usage: fresh-machine.sh [bookworm|trixie]...: the systems named, both
-# unless any is.
+# source_package: in the system, the source package made as a packager
+# makes it, built, checked, installed and tested; says what lintian said,
+# or what failed.
+source_package() {
+    local log="$TEMBRELA_FRESH/$suite-source-package.log" started=$SECONDS version
+    version="$(sed -n 's/^project(Tembrela VERSION \([0-9.]*\).*/\1/p' "$TEMBRELA_ROOT/CMakeLists.txt")"
+    mkdir -p "$root/root/package"
+    write_source_tarball "$version" "$root/root/package/tembrela_$version.orig.tar.gz"
+    if in_system "cd /root/package && export DEBIAN_FRONTEND=noninteractive &&
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends dpkg-dev >/dev/null &&
+        tar xzf tembrela_$version.orig.tar.gz && cd tembrela-$version &&
+        cp -r packaging/debian debian && cp packaging/copyright debian/copyright &&
+        packaging/debian-changelog.sh CHANGELOG.md $version 'Tembrela developers <tembrela@example.org>' 1 \
+            >debian/changelog &&
+        apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null &&
+        dpkg-buildpackage -us -uc >../build.log 2>&1 && cd .. &&
+        apt-get install -y -qq --no-install-recommends lintian blhc autopkgtest >/dev/null &&
+        lintian --pedantic -I --fail-on error,warning tembrela_$version-1_*.changes &&
+        blhc --bindnow build.log &&
+        apt-get install -y -qq --no-install-recommends ./tembrela_$version-1_*.deb >/dev/null &&
+        autopkgtest -B ./tembrela_$version-1_*.deb ./tembrela-$version -- null" \
+        >"$log" 2>&1; then
+        echo "$name: the source package built, passed lintian and blhc, installed and passed" \
+            "autopkgtest in $((SECONDS - started)) s; lintian said:"
+        grep -E '^[EWIPXO]: ' "$log" | sed 's/^/    /' || echo "    nothing"
+    else
+        echo "$name: the source package failed after $((SECONDS - started)) s; its output:"
+        tail -n 60 "$log"
+        [ ! -f "$root/root/package/build.log" ] || tail -n 40 "$root/root/package/build.log"
+        failed=1
+    fi
+}
+
+# usage: fresh-machine.sh [--source-package] [bookworm|trixie]...: the
+# systems named, both unless any is.
+packager=""
+if [ "${1:-}" = --source-package ]; then
+    packager=1
+    shift
+fi
 suites=("$@")
 [ "${#suites[@]}" -gt 0 ] || suites=(bookworm trixie)
 for suite in "${suites[@]}"; do
@@ -192,7 +233,7 @@ for index in "${!suites[@]}"; do
     fi
     fetching=""
     next="${suites[$((index + 1))]:-}"
-    if [ -n "$next" ]; then
+    if [ -n "$next" ] && [ -z "$packager" ]; then
         mkdir -p "$TEMBRELA_FRESH"
         (
             # Its trap takes down its own system, not the one under test.
@@ -204,6 +245,12 @@ for index in "${!suites[@]}"; do
     fi
     enter_system "$suite"
     echo "$name: fresh system ready in $((SECONDS - started)) s"
+    if [ -n "$packager" ]; then
+        source_package
+        take_down "$root"
+        root=""
+        continue
+    fi
 
     started=$SECONDS
     log="$TEMBRELA_FRESH/$suite-run.log"

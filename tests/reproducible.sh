@@ -7,8 +7,8 @@
 # compares every artefact byte for byte; where two differ, diffoscope shows
 # how. The static Qt for Windows comes from the cache both times.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
-source "$TEMBRELA_ROOT/scripts/packages.sh"
+source "$(dirname "$0")/../scripts/lib/common.sh"
+source "$TEMBRELA_ROOT/scripts/lib/packages.sh"
 
 install_missing_packages git diffoscope-minimal
 

@@ -6,7 +6,7 @@
 # build folder is configured, built and tested. It only defines: it sets no
 # shell option and runs nothing, so sourcing it changes nothing.
 
-TEMBRELA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TEMBRELA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 TEMBRELA_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/tembrela"
 
 # source_date_epoch: the time every artefact records (its files', its
@@ -54,6 +54,13 @@ write_zip() {
                 "contents=$(mtree_name "$folder/$file")"
         done < <(cd "$folder" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
     } | TZ=UTC bsdtar --format zip -cf "$zip" @-
+}
+
+# write_source_tarball VERSION TARBALL: the commit's tracked files, dated by
+# the commit, in a folder named tembrela-VERSION, as a distribution takes
+# them.
+write_source_tarball() {
+    git -C "$TEMBRELA_ROOT" archive --format=tar --prefix="tembrela-$1/" HEAD | gzip -9 --no-name >"$2"
 }
 
 # preset_folder PRESET: the build folder CMakePresets.json gives PRESET.
