@@ -16,13 +16,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The build machine's own Qt, whose moc and rcc the cross build runs:
-# Debian's, with its CMake files in the folder of the machine's multiarch
-# tuple. A caller may name another.
-if(NOT DEFINED QT_HOST_PATH)
-    set(QT_HOST_PATH /usr)
-endif()
-if(NOT DEFINED QT_HOST_PATH_CMAKE_DIR)
-    set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
-endif()
