@@ -191,15 +191,14 @@ source_package() {
         apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null &&
         dpkg-buildpackage -us -uc >../build.log 2>&1 && cd .. &&
         apt-get install -y -qq --no-install-recommends lintian blhc autopkgtest >/dev/null &&
-        lintian --pedantic -I --show-overrides --fail-on error,warning tembrela_$version-1_*.changes \
-            >lintian.log 2>&1 &&
+        lintian --pedantic -I --fail-on error,warning tembrela_$version-1_*.changes >lintian.log 2>&1 &&
         blhc --bindnow build.log &&
         apt-get install -y -qq --no-install-recommends ./tembrela_$version-1_*.deb >/dev/null &&
         autopkgtest -B ./tembrela_$version-1_*.deb ./tembrela-$version -- null" \
         >"$log" 2>&1; then
         echo "$name: the source package built, passed lintian and blhc, installed and passed" \
             "autopkgtest in $((SECONDS - started)) s; lintian said:"
-        grep -E '^[EWIPXON]: ' "$root/root/package/lintian.log" | sed 's/^/    /' || echo "    nothing"
+        grep -E '^[EWIPX]: ' "$root/root/package/lintian.log" | sed 's/^/    /' || echo "    nothing"
     else
         echo "$name: the source package failed after $((SECONDS - started)) s; its output:"
         tail -n 60 "$log"
