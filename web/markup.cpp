@@ -53,15 +53,17 @@ std::u16string rgb(const form::Rgb &colour)
 }
 
 // The style sheet turns these, pixels of the form at its designed size,
-// into a place that grows with the page; and paints the fill.
-std::u16string style(form::TwipsRect rect, const form::Rgb *fill = nullptr)
+// into a place that grows with the page; and paints the fill. MORE is
+// further properties, each led by a semicolon.
+std::u16string style(form::TwipsRect rect, const form::Rgb *fill = nullptr,
+                     std::u16string_view more = {})
 {
     const auto pixels = [](int twips) { return number(double(twips) / form::TwipsPerPixel); };
     std::u16string style = u" style=\"--x:" + pixels(rect.left) + u";--y:" + pixels(rect.top)
                            + u";--w:" + pixels(rect.width) + u";--h:" + pixels(rect.height);
     if (fill)
         style += u";--fill:" + rgb(*fill);
-    return style + u"\"";
+    return style + std::u16string(more) + u"\"";
 }
 
 // The controls come in the order the keys move through them: the log, the
@@ -120,12 +122,11 @@ std::u16string startingForm(const quiz::Catalogue &catalogue)
     // keys 1 to 4 choose a voice there as on the desktop, instead of moving
     // a reader's browsing cursor. The page's main landmark holds it, as
     // that role is not one a landmark may take.
-    std::u16string formStyle = style(form::FormRect);
-    formStyle.insert(formStyle.size() - 1,
-                     u";--font-px:"
-                         + number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel)
-                         + u";--box-border:" + rgb(form::BoxBorder) + u";--focus-border:"
-                         + rgb(form::FocusBorder));
+    const std::u16string formStyle =
+        style(form::FormRect, nullptr,
+              u";--font-px:" + number(form::FontPoints * form::TwipsPerPoint / form::TwipsPerPixel)
+                  + u";--box-border:" + rgb(form::BoxBorder) + u";--focus-border:"
+                  + rgb(form::FocusBorder));
     return html + u"<main><div id=\"form\" role=\"application\" aria-busy=\"true\"" + formStyle
            + u">" + controlsMarkup(catalogue) + u"</div></main>";
 }

@@ -305,13 +305,17 @@ const holdProgram = `const frame = window.requestAnimationFrame;
         return 0;
     };`;
 
+async function letProgramGo(tab) {
+    await tab.evaluate(() => window.letProgramGo());
+    await tab.page.waitForSelector(ready);
+}
+
 async function playEarly(engine, acts, [log, names, chosen]) {
     const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, waitFor: '#form' });
     try {
         await acts(tab);
         assert.equal(await tab.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
-        await tab.evaluate(() => window.letProgramGo());
-        await tab.page.waitForSelector(ready);
+        await letProgramGo(tab);
         const now = await state(tab);
         assert.deepEqual([now.log.split('\n').slice(0, log.length), now.names.length, now.chosen], [log, names, chosen]);
         assert.deepEqual(tab.faults, []);
@@ -326,8 +330,7 @@ async function reloadHeld(engine) {
     const tab = await engine.open(pageUrl, { width: 464, height: 345 }, { before: holdProgram, waitFor: '#form' });
     try {
         const built = await state(tab);
-        await tab.evaluate(() => window.letProgramGo());
-        await tab.page.waitForSelector(ready);
+        await letProgramGo(tab);
         await answerOnce(tab);
         await tab.click('radio', 'бас');
         await tab.page.reload();
